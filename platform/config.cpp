@@ -1,0 +1,322 @@
+// The settings list: reading an INI-style file into it, looking numbers up, adding values and
+// writing it back. A save goes to a temporary file beside the old one and replaces it only once
+// the new content is complete on disk, so a failed save never costs the user the old settings.
+#include "platform/config.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/memory.h"
+
+SettingsList Settings = {};
+
+namespace {
+// The palmtop's long is 32 bits: numbers convert as its strtol does, saturating there.
+constexpr int64_t LongMax = 2147483647;
+constexpr int NoDigit = 99;
+constexpr int TemporaryAttempts = 100;
+constexpr std::size_t PathSize = 4096;
+
+bool CfgIsSpace(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    return byte == ' ' || (byte >= 9 && byte <= 13);
+}
+
+// Trims in place and returns the start of the trimmed text.
+char *CfgTrim(char *text) {
+    while (CfgIsSpace(*text)) ++text;
+    char *end = text + std::strlen(text);
+    while (end > text && CfgIsSpace(end[-1])) --end;
+    *end = '\0';
+    return text;
+}
+
+// One pair of enclosing apostrophes is dropped; nothing else is unescaped.
+char *CfgUnquote(char *text) {
+    std::size_t length = std::strlen(text);
+    if (length < 2 || text[0] != '\'' || text[length - 1] != '\'') return text;
+    text[length - 1] = '\0';
+    return text + 1;
+}
+
+SettingsEntry *CfgNewEntry(char *section, bool owns, const char *key, const char *value,
+                           int16_t line) {
+    auto *entry = static_cast<SettingsEntry *>(PalAlloc(sizeof(SettingsEntry)));
+    entry->previous = nullptr;
+    entry->next = nullptr;
+    entry->section = section;
+    entry->ownsSection = owns;
+    entry->key = PalStrDup(key);
+    entry->value = PalStrDup(value);
+    entry->line = line;
+    return entry;
+}
+
+// Reading appends at the tail, so a file of any length is read in one pass.
+void CfgAppend(SettingsEntry *entry) {
+    entry->previous = Settings.last;
+    if (Settings.last != nullptr) {
+        Settings.last->next = entry;
+    } else {
+        Settings.first = entry;
+    }
+    Settings.last = entry;
+}
+
+// Inserts after place (at the front when place is null) and numbers the lines that follow on.
+void CfgInsertAfter(SettingsEntry *place, SettingsEntry *entry) {
+    if (place == nullptr) {
+        entry->next = Settings.first;
+        Settings.first = entry;
+        entry->line = 1;
+    } else {
+        entry->next = place->next;
+        place->next = entry;
+        entry->line = static_cast<int16_t>(place->line + 1);
+    }
+    entry->previous = place;
+    if (entry->next != nullptr) {
+        entry->next->previous = entry;
+    } else {
+        Settings.last = entry;
+    }
+    for (SettingsEntry *after = entry->next; after != nullptr; after = after->next) {
+        after->line = static_cast<int16_t>(after->line + 1);
+    }
+}
+
+// Opens only a regular file; a folder, FIFO or device counts as unreadable. The open does not
+// wait for a FIFO's writer.
+std::FILE *CfgOpenForReading(const char *file) {
+    int fd = open(file, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE *stream = fdopen(fd, "rb");
+    if (stream == nullptr) close(fd);
+    return stream;
+}
+
+// One line of the file (or one 255-character piece of a longer one) becomes one entry.
+void CfgReadLine(char *buffer, int16_t line) {
+    char *text = CfgTrim(buffer);
+    std::size_t length = std::strlen(text);
+    bool sectionLine = length >= 2 && text[0] == '[' && text[length - 1] == ']';
+    if (sectionLine) {
+        text[length - 1] = '\0';
+        ++text;
+        Settings.currentSection = PalStrDup(text);
+    }
+    const char *key = "";
+    const char *value = text;  // a section line keeps its bare name, so it is written back as one
+    if (char *equals = std::strchr(text, '='); equals != nullptr) {
+        *equals = '\0';
+        key = CfgTrim(text);
+        value = CfgUnquote(CfgTrim(equals + 1));
+    } else if (!sectionLine) {
+        value = CfgUnquote(text);
+    }
+    CfgAppend(CfgNewEntry(Settings.currentSection, sectionLine, key, value, line));
+}
+
+const SettingsEntry *CfgFind(const char *section, const char *key) {
+    for (const SettingsEntry *entry = Settings.first; entry != nullptr; entry = entry->next) {
+        if (std::strcmp(entry->section, section) == 0 && std::strcmp(entry->key, key) == 0) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+int CfgDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+    return NoDigit;
+}
+
+// strtol with base 0 for a 32-bit long: returns where the conversion stopped, which is the start
+// of the text when there is no number at all.
+const char *CfgConvert(const char *text, int32_t *number) {
+    const char *at = text;
+    while (CfgIsSpace(*at)) ++at;
+    bool negative = *at == '-';
+    if (*at == '+' || *at == '-') ++at;
+    int base = 10;
+    if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X') && CfgDigit(at[2]) < 16) {
+        base = 16;
+        at += 2;
+    } else if (at[0] == '0') {
+        base = 8;
+    }
+    const int64_t limit = negative ? LongMax + 1 : LongMax;
+    const char *digits = at;
+    int64_t magnitude = 0;
+    for (; CfgDigit(*at) < base; ++at) {
+        magnitude = magnitude * base + CfgDigit(*at);
+        if (magnitude > limit) magnitude = limit;
+    }
+    *number = 0;
+    if (at == digits) return text;
+    *number = static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return at;
+}
+
+int CfgWriteLine(std::FILE *stream, const SettingsEntry *entry) {
+    // The file is the palmtop's: every line ends in carriage return and line feed.
+    if (entry->key[0] != '\0') return std::fprintf(stream, "%s=%s\r\n", entry->key, entry->value);
+    if (std::strcmp(entry->value, entry->section) == 0) {
+        return std::fprintf(stream, "[%s]\r\n", entry->section);
+    }
+    return std::fprintf(stream, "%s\r\n", entry->value);
+}
+
+bool CfgWriteEntries(std::FILE *stream) {
+    const SettingsEntry *entry = Settings.first;
+    if (entry != nullptr && std::strcmp(entry->section, Settings.fileName) == 0) {
+        entry = entry->next;  // the file-name entry is never written
+    }
+    for (; entry != nullptr; entry = entry->next) {
+        if (CfgWriteLine(stream, entry) < 0) return false;
+    }
+    return true;
+}
+
+// Created exclusively, so no file or link that already has the name is ever followed.
+int CfgCreateTemporary(const char *file, char *name) {
+    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
+        int length = std::snprintf(name, PathSize, "%s.%ld-%d.tmp", file,
+                                   static_cast<long>(getpid()), attempt);
+        if (length < 0 || static_cast<std::size_t>(length) >= PathSize) return -1;
+        int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// True only when every byte reached the disk and the file closed cleanly; closes fd always.
+bool CfgWriteAndClose(int fd) {
+    std::FILE *stream = fdopen(fd, "wb");
+    if (stream == nullptr) {
+        close(fd);
+        return false;
+    }
+    bool written = CfgWriteEntries(stream) && std::fflush(stream) == 0 && fsync(fd) == 0;
+    bool closed = std::fclose(stream) == 0;
+    return written && closed;
+}
+
+// Makes the rename itself durable; a folder that cannot be synced changes nothing.
+void CfgSyncFolder(const char *file) {
+    char folder[PathSize];
+    std::snprintf(folder, sizeof folder, "%s", file);
+    char *slash = std::strrchr(folder, '/');
+    if (slash == nullptr) {
+        std::snprintf(folder, sizeof folder, ".");
+    } else {
+        slash[slash == folder ? 1 : 0] = '\0';
+    }
+    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+}  // namespace
+
+void CfgNew(const char *file) {
+    std::snprintf(Settings.fileName, sizeof Settings.fileName, "%s", file != nullptr ? file : "");
+    Settings.currentSection = PalStrDup(Settings.fileName);
+    CfgAppend(CfgNewEntry(Settings.currentSection, true, "", Settings.fileName, 0));
+}
+
+void CfgRead(const char *file) {
+    if (file == nullptr) return;
+    std::FILE *stream = CfgOpenForReading(file);
+    if (stream == nullptr) return;
+    CfgNew(file);
+    char buffer[CfgLineSize];
+    unsigned long line = 0;
+    while (std::fgets(buffer, sizeof buffer, stream) != nullptr) {
+        ++line;
+        CfgReadLine(buffer, static_cast<int16_t>(line));
+    }
+    std::fclose(stream);
+}
+
+int16_t CfgGetInt(const char *section, const char *key, int16_t fallback) {
+    if (section == nullptr || key == nullptr) return fallback;
+    const SettingsEntry *entry = CfgFind(section, key);
+    if (entry == nullptr) return fallback;  // the value "NAN", which never converts
+    int32_t number = 0;
+    const char *stop = CfgConvert(entry->value, &number);
+    if (*stop != '\0' && *stop != ' ' && *stop != '\t' && *stop != ';') return fallback;
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(number)));
+}
+
+void CfgSetInt(const char *section, const char *key, int16_t value) {
+    if (section == nullptr || key == nullptr) return;
+    char text[8];
+    std::snprintf(text, sizeof text, "%d", value);
+    SettingsEntry *start = Settings.first;
+    while (start != nullptr && std::strcmp(start->section, section) != 0) start = start->next;
+    if (start == nullptr) {
+        char *name = PalStrDup(section);
+        SettingsEntry *header = CfgNewEntry(name, true, "", section, 0);
+        CfgInsertAfter(Settings.last, header);
+        CfgInsertAfter(header, CfgNewEntry(name, false, key, text, 0));
+        return;
+    }
+    // After the section's last key; in a section without keys, right under its first line.
+    SettingsEntry *place = start;
+    for (SettingsEntry *entry = start; entry != nullptr; entry = entry->next) {
+        if (std::strcmp(entry->section, section) != 0) break;
+        if (entry->key[0] != '\0') place = entry;
+    }
+    CfgInsertAfter(place, CfgNewEntry(place->section, false, key, text, 0));
+}
+
+int CfgWrite(const char *file) {
+    if (file == nullptr || file[0] == '\0') return 0;
+    // A link, folder or device in the file's place is left alone, and so is a file the user
+    // may not write: only a plain file, or none, is replaced.
+    struct stat old;
+    bool exists = lstat(file, &old) == 0;
+    if (!exists && errno != ENOENT) return 0;
+    if (exists && (!S_ISREG(old.st_mode) || access(file, W_OK) != 0)) return 0;
+    char temporary[PathSize];
+    int fd = CfgCreateTemporary(file, temporary);
+    if (fd < 0) return 0;
+    if (exists) fchmod(fd, old.st_mode & 0777);
+    if (!CfgWriteAndClose(fd) || std::rename(temporary, file) != 0) {
+        unlink(temporary);
+        return 0;
+    }
+    CfgSyncFolder(file);
+    return 1;
+}
+
+void CfgDiscard() {
+    SettingsEntry *entry = Settings.first;
+    while (entry != nullptr) {
+        SettingsEntry *next = entry->next;
+        if (entry->ownsSection) PalFree(entry->section);
+        PalFree(entry->key);
+        PalFree(entry->value);
+        PalFree(entry);
+        entry = next;
+    }
+    Settings.first = nullptr;
+    Settings.last = nullptr;
+    Settings.currentSection = nullptr;
+    Settings.fileName[0] = '\0';
+}
