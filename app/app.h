@@ -1,0 +1,24 @@
+// The application shell: start-up, the command loop, the settings routines and cursor navigation,
+// with the globals they share with the rest of the program.
+#pragma once
+
+#include <cstdint>
+
+extern int16_t CurrentElement;    // ElementIndex under the cursor, 0 to 111
+extern int16_t DisplayLine1;      // PropertyCode of the panel's first line
+extern int16_t DisplayLine2;      // PropertyCode of the panel's second line
+extern int16_t CardLine[10];      // PropertyCodes of the data card, entries 1 to 9
+extern int16_t CalculatorActive;  // 1 only while the molecular weight calculator runs
+
+int KivMain();                    // the program's entry point, called by every front end
+void CommandLoop();
+uint16_t ReduceKey(uint16_t code);  // a code with a character becomes that character
+
+void LoadSettings();
+void SaveSettings();
+
+void CursorUp();
+void CursorDown();
+void CursorLeft();
+void CursorRight();
+extern const int16_t DigitJumpTable[9];  // targets of the digit keys '1' to '9'

@@ -1,0 +1,82 @@
+// The command loop, the main screen's only event loop: show the selection, wait for a key, hide
+// the selection, let the Menu key stand in for a key through the menu bar, dispatch.
+#include <cstdio>
+
+#include "app/app.h"
+#include "app/menu_data.h"
+#include "platform/pal.h"
+#include "screen/screen.h"
+#include "tools/tools.h"
+#include "windows/windows.h"
+
+namespace {
+void RunCalculator() {
+    CalculatorActive = 1;
+    FormulaX = 120;
+    MolecularWeight = 0.0f;
+    std::snprintf(CalculatorStatus, 19, "%s", "READY, F1 for Help");
+    WindowHandle window = OpenWindow(0x51, 113, 4, 400, 60, "Molecular Wt. Calculator");
+    RunWeightCalculator();
+    CalculatorActive = 0;
+    MolecularWeight = 0.0f;
+    CalculatorStatus[0] = '\0';
+    CloseWindow(window);
+}
+
+void RunConfigurationChooser() {
+    int choice = PickList("Configure Display Lines|Configure User Datacard", 200, 80, 0, 0);
+    if (choice == 0) ConfigureDisplayLines();
+    else if (choice == 1) ConfigureDataCard();
+}
+
+struct Command {
+    uint16_t code;
+    void (*action)();
+};
+
+// One row per key; a key without a row does nothing. The digits are handled by their table.
+const Command Commands[] = {
+    {13, ShowUserDataCard},
+    {KeyF3, ShowUserDataCard},
+    {KeyF1, ShowHelpWindow},
+    {KeyF2, ShowGeneralInfoWindow},
+    {KeyF4, ShowAllDataWindow},
+    {KeyF5, SearchElement},
+    {KeyF6, RunCalculator},
+    {KeyF7, ShowStatesView},
+    {KeyF8, ShowFamiliesView},
+    {KeyF9, RunConfigurationChooser},
+    {KeyUp, CursorUp},
+    {KeyLeft, CursorLeft},
+    {KeyRight, CursorRight},
+    {KeyDown, CursorDown},
+    {KeyShiftF1, ShowAboutWindow},
+};
+
+void Dispatch(uint16_t code) {
+    if (code >= '1' && code <= '9') {
+        CurrentElement = DigitJumpTable[code - '1'];
+        return;
+    }
+    for (const Command &command : Commands) {
+        if (command.code == code) {
+            command.action();
+            return;
+        }
+    }
+}
+}  // namespace
+
+uint16_t ReduceKey(uint16_t code) { return (code & 0xFF) ? uint16_t(code & 0xFF) : code; }
+
+void CommandLoop() {
+    for (;;) {
+        ShowKeyLabels(MainKeyLabels);
+        ToggleSelectedElement();
+        uint16_t code = ReduceKey(GetKey());
+        ToggleSelectedElement();
+        if (code == KeyMenu || code == KeyAltF10) code = RunMenu(&MainMenuBar, 0, 0);
+        Dispatch(code);
+        if (code == 27 || code == KeyF10) return;
+    }
+}

@@ -1,0 +1,12 @@
+// What a front end supplies to the platform, chosen at link time: kiv (a window) or
+// kiv-headless (a key script). The platform shows the screen only at its waits.
+#pragma once
+
+#include <cstdint>
+
+using ScreenBits = const uint8_t (*)[80];  // 200 rows, MSB leftmost, 1 = ink
+
+bool BackendOpen();                        // false: GraphicsStart(1) returns 0
+void BackendClose();
+uint16_t BackendWaitKey(ScreenBits screen);  // show the screen, then sleep until a key
+void BackendDelay(ScreenBits screen, int milliseconds);

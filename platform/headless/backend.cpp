@@ -1,0 +1,50 @@
+// The scripted front end: keys come from the script, screenshots are written at the waits,
+// Delay returns at once, and a script that runs dry ends the run with status 3.
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/raster.h"
+#include "platform/trace.h"
+
+namespace {
+std::vector<ScriptItem> Script;
+std::size_t Next = 0;
+std::string ShotFolder;
+bool NoGraphics = false;
+
+// Writes the screenshots that stand before the next key.
+void TakePendingShots(ScreenBits screen) {
+    while (Next < Script.size() && Script[Next].shot) {
+        if (!WriteShot(ShotFolder, Script[Next].name, screen))
+            std::fprintf(stderr, "kiv-headless: cannot write screenshot %s\n", Script[Next].name.c_str());
+        ++Next;
+    }
+}
+}  // namespace
+
+void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics) {
+    Script = std::move(script);
+    Next = 0;
+    ShotFolder = std::move(shotFolder);
+    NoGraphics = noGraphics;
+}
+
+void HeadlessFinish() { TakePendingShots(RasterScreen); }
+
+bool BackendOpen() { return !NoGraphics; }
+void BackendClose() {}
+
+uint16_t BackendWaitKey(ScreenBits screen) {
+    TakePendingShots(screen);
+    if (Next >= Script.size()) {
+        TraceFlush();
+        std::fprintf(stderr, "kiv-headless: key script ended\n");
+        std::fflush(stderr);
+        std::exit(3);
+    }
+    return Script[Next++].code;
+}
+
+void BackendDelay(ScreenBits, int) {}

@@ -1,0 +1,22 @@
+// The scripted runner's pieces: the key script, the screenshots and the run's settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ScriptItem {
+    bool shot;         // a screenshot directive rather than a key
+    uint16_t code;     // the key code
+    std::string name;  // the screenshot's name
+};
+
+// Parses a key script. On a bad token returns false with a one-line message in error.
+bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std::string &error);
+
+// Writes NAME.pbm and NAME.png of the screen into folder; false when a file cannot be written.
+bool WriteShot(const std::string &folder, const std::string &name, const uint8_t (*screen)[80]);
+
+// The run as the command line set it up; the backend plays the script.
+void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics);
+void HeadlessFinish();  // writes screenshots still pending

@@ -1,0 +1,120 @@
+// kiv-headless: runs the program on the platform with a key script instead of a keyboard,
+// writing a call trace and screenshots on request. Bad options end the run with status 2.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "platform/headless/headless.h"
+#include "platform/memory.h"
+#include "platform/trace.h"
+
+namespace {
+const char Usage[] =
+    "usage: kiv-headless [options]\n"
+    "Runs KIV with keys from a script instead of the keyboard.\n"
+    "  --keys TEXT        the key script, as one argument\n"
+    "  --keys-file FILE   the key script from FILE ('-': standard input)\n"
+    "                     (with neither, the script is read from standard input)\n"
+    "  --trace FILE       write the call trace to FILE\n"
+    "  --shots DIR        folder for @shot screenshots (default: the current directory)\n"
+    "  --no-graphics      behave as a machine without the palmtop graphics service\n"
+    "  --heap BYTES       the platform's memory budget in bytes\n"
+    "  --help             this text\n"
+    "Key script: tokens separated by white space; '#' starts a comment to the end of the line.\n"
+    "  F1..F10 S-F1 A-F10 Menu Up Down Left Right Home End PgUp PgDn Enter Esc Space Tab\n"
+    "  Backspace, a single printable character, 0xHHHH, and '@shot NAME' for a screenshot.\n";
+
+[[noreturn]] void Refuse(const std::string &message) {
+    std::fprintf(stderr, "kiv-headless: %s\n", message.c_str());
+    std::exit(2);
+}
+
+bool ReadAll(std::istream &in, std::string &text) {
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+std::string ReadScriptFile(const std::string &path) {
+    std::string text;
+    if (path == "-") {
+        if (!ReadAll(std::cin, text)) Refuse("cannot read the key script from standard input");
+        return text;
+    }
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        Refuse("cannot read key file '" + path + "'");
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file) Refuse("cannot read key file '" + path + "': " + std::strerror(errno));
+    char chunk[4096];
+    std::size_t count;
+    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
+    bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed) Refuse("cannot read key file '" + path + "'");
+    return text;
+}
+
+std::size_t ParseBytes(const std::string &text) {
+    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos)
+        Refuse("bad value for --heap: '" + text + "' (a number of bytes)");
+    return std::size_t(std::stoull(text));
+}
+
+void AtExit() {
+    HeadlessFinish();
+    TraceFlush();
+}
+}  // namespace
+
+int main(int argc, char **argv) {
+    std::string keys, keysFile, traceFile, shots;
+    bool haveKeys = false, haveKeysFile = false, noGraphics = false;
+    std::size_t heap = PalDefaultBudget;
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) Refuse("missing value for " + option);
+            return argv[++i];
+        };
+        if (option == "--keys") keys = value(), haveKeys = true;
+        else if (option == "--keys-file") keysFile = value(), haveKeysFile = true;
+        else if (option == "--trace") traceFile = value();
+        else if (option == "--shots") shots = value();
+        else if (option == "--no-graphics") noGraphics = true;
+        else if (option == "--heap") heap = ParseBytes(value());
+        else if (option == "--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else Refuse("unknown option '" + option + "' (see --help)");
+    }
+    if (haveKeys && haveKeysFile) Refuse("--keys and --keys-file cannot both be given");
+    std::string script = haveKeys ? keys : ReadScriptFile(haveKeysFile ? keysFile : "-");
+    std::vector<ScriptItem> items;
+    std::string error;
+    if (!ParseKeyScript(script, items, error)) Refuse(error);
+    if (!shots.empty()) {
+        struct stat info;
+        if (stat(shots.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            Refuse("shots folder '" + shots + "' is not a folder");
+    }
+    if (!traceFile.empty()) {
+        std::FILE *trace = std::fopen(traceFile.c_str(), "w");
+        if (!trace) Refuse("cannot write trace file '" + traceFile + "': " + std::strerror(errno));
+        TraceSetFile(trace);
+    }
+    PalSetBudget(heap);
+    HeadlessSetUp(std::move(items), shots, noGraphics);
+    std::atexit(AtExit);
+    KivMain();
+    return 0;
+}

@@ -1,0 +1,18 @@
+// The menu engine behind RunMenu, and the row drawing it shares with the pick list.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pal.h"
+
+constexpr int MenuRowHeight = 17;
+
+uint16_t MenuRun(Menu *menu, int x, int y);
+
+// One row of a menu or list: a paper row, or a black band with white text when highlighted;
+// '&' marks the hot letter, which is underlined and not drawn.
+void MenuDrawRow(int x1, int y1, int x2, const char *text, int length, int textX, int textY,
+                 bool highlighted);
+int MenuVisibleLength(const char *text, int length);  // characters drawn, '&' not counted
+char MenuHotLetter(const char *text, int length);     // upper case, or 0
+inline bool MenuIsLetterKey(uint16_t code) { return code > 0 && code < 0x100; }

@@ -1,0 +1,88 @@
+// Windows: each one is drawn over the screen and, with the save-under style, puts back exactly
+// what it and its shadow covered when it closes. Windows close in the reverse order of opening.
+#include "platform/windows.h"
+
+#include <cstring>
+#include <utility>
+
+#include "platform/fonts.h"
+#include "platform/memory.h"
+
+namespace {
+PalWindow *Top = nullptr;
+int OpenCount = 0;
+
+constexpr int ShadowWidth = 6;
+constexpr int ShadowHeight = 4;
+
+void DrawFrame(int x1, int y1, int x2, int y2, int thickness) {
+    for (int t = 0; t < thickness; ++t) {
+        RasterSpan(y1 + t, x1, x2, RasterInk);
+        RasterSpan(y2 - t, x1, x2, RasterInk);
+        RasterBox(x1 + t, y1, x1 + t, y2, RasterInk);
+        RasterBox(x2 - t, y1, x2 - t, y2, RasterInk);
+    }
+}
+
+void DrawShadow(int x1, int y1, int x2, int y2) {
+    RasterChecker(x2 + 1, y1 + ShadowHeight, x2 + ShadowWidth, y2 + ShadowHeight);
+    RasterChecker(x1 + ShadowWidth, y2 + 1, x2, y2 + ShadowHeight);
+}
+
+// The black bar across the top, one pixel taller than the title font, the title white in it.
+void DrawTitle(int style, int x1, int y1, int x2, const char *title) {
+    int font = (style & WinSmallTitle) ? SmallFont : MediumFont;
+    RasterBox(x1, y1, x2, y1 + FontCellHeight(font), RasterInk);
+    int width = FontCellWidth(font) * int(std::strlen(title));
+    FontDrawText(x1 + (x2 - x1 + 1 - width) / 2, y1 + 1, RuleXor, font, title);
+}
+}  // namespace
+
+WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *title) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    auto *window = static_cast<PalWindow *>(PalAlloc(sizeof(PalWindow)));
+    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0};
+    if (style & WinSaveUnder) {
+        bool shadow = style & WinShadow;
+        window->saved = RasterSave(x1, y1, x2 + (shadow ? ShadowWidth : 0),
+                                   y2 + (shadow ? ShadowHeight : 0));
+    }
+    Top = window;
+    ++OpenCount;
+    RasterBox(x1, y1, x2, y2, RasterPaper);
+    DrawFrame(x1, y1, x2, y2, style & WinFrameMask);
+    if (style & WinShadow) DrawShadow(x1, y1, x2, y2);
+    if (title != nullptr && title[0] != '\0') DrawTitle(style, x1, y1, x2, title);
+    return window;
+}
+
+void WinClose(WindowHandle window) {
+    if (window == nullptr) return;
+    // Unlink it wherever it stands; closing out of order still restores its own area.
+    for (PalWindow **link = &Top; *link; link = &(*link)->below) {
+        if (*link == window) {
+            *link = window->below;
+            --OpenCount;
+            RasterRestore(window->saved);
+            PalFree(window);
+            return;
+        }
+    }
+}
+
+int WinOpenCount() { return OpenCount; }
+
+int LabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
+
+void WinShowKeyLabels(const char *const *labels) {
+    for (int i = 0; i < 10; ++i) {
+        int x = LabelBoxLeft(i);
+        RasterBox(x, LabelBarY, x + LabelBoxWidth - 1, LabelBarY + 9, RasterInk);
+        const char *label = labels ? labels[i] : nullptr;
+        if (label != nullptr && label[0] != '\0') {
+            int length = int(std::strlen(label));
+            FontDrawText(x + (57 - 8 * length) / 2, LabelBarY + 1, RuleXor, SmallFont, label);
+        }
+    }
+}

@@ -1,0 +1,18 @@
+// The tools: element search, the molecular weight calculator and the configuration dialogs.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/pal.h"
+
+extern DialogRecord ListDialog;  // the program's one list dialog
+
+extern int16_t FormulaX;          // x of the next symbol on the formula line
+extern float MolecularWeight;     // running total of the formula
+extern char CalculatorStatus[];   // "READY, F1 for Help" or "Mwt = %.4f"
+
+void SearchElement();
+void RunWeightCalculator();
+void ShowCalculatorHelp();
+void ConfigureDisplayLines();
+void ConfigureDataCard();
