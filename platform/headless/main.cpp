@@ -86,8 +86,9 @@ int main(int argc, char **argv) {
             if (i + 1 >= argc) Refuse("missing value for " + option);
             return argv[++i];
         };
-        if (option == "--keys") keys = value(), haveKeys = true;
-        else if (option == "--keys-file") keysFile = value(), haveKeysFile = true;
+        // The last of --keys and --keys-file counts.
+        if (option == "--keys") keys = value(), haveKeys = true, haveKeysFile = false;
+        else if (option == "--keys-file") keysFile = value(), haveKeysFile = true, haveKeys = false;
         else if (option == "--trace") traceFile = value();
         else if (option == "--shots") shots = value();
         else if (option == "--no-graphics") noGraphics = true;
@@ -97,7 +98,6 @@ int main(int argc, char **argv) {
             return 0;
         } else Refuse("unknown option '" + option + "' (see --help)");
     }
-    if (haveKeys && haveKeysFile) Refuse("--keys and --keys-file cannot both be given");
     std::string script = haveKeys ? keys : ReadScriptFile(haveKeysFile ? keysFile : "-");
     std::vector<ScriptItem> items;
     std::string error;

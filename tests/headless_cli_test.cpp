@@ -1,0 +1,158 @@
+// The scripted runner's interface and the program's start-up and shutdown, through kiv-headless.
+#include <gtest/gtest.h>
+
+#include "tests/headless_run.h"
+
+namespace {
+const std::vector<std::string> StartUpTrace = {
+    "GraphicsStart 1 = 1",
+    "ConfigRead \"KIV.CFG\"",
+    "ConfigGetInt \"Dlines\" \"DLINE1\" 0 = 0",
+    "ConfigGetInt \"Dlines\" \"DLINE2\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE1\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE2\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE3\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE4\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE5\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE6\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE7\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE8\" 0 = 0",
+    "ConfigGetInt \"Dcard\" \"LINE9\" 0 = 0",
+    "ConfigDiscard",
+    "DrawLine 0 0 639 0",
+    "DrawLine 0 1 639 1",
+    "DrawLine 0 2 0 199",
+    "DrawLine 1 2 1 199",
+    "DrawLine 639 2 639 199",
+    "DrawLine 638 2 638 199",
+    "DrawLine 0 199 29 199",
+    "DrawLine 0 198 29 198",
+    "PutImage 50 5 0 541x181",
+    "DrawText 35 149 8 2056 \"Lanthanide\"",
+    "DrawText 35 157 8 2056 \"Series\"",
+    "DrawText 35 169 8 2056 \"Actinide\"",
+    "DrawText 35 177 8 2056 \"Series\"",
+    "DrawText 430 131 8 2571 \"Version 3.30\"",
+    "ShowKeyLabels \"Help\" \"Info\" \"Data\" \"AllData\" \"Find\" \"MWC\" \"State\" \"Family\" "
+    "\"Config\" \"Exit\"",
+    "InvertBox 52 7 78 23",
+};
+
+TEST(StartUp, TraceFollowsTheStartUpOrderAndEscapeEndsWithTheBanner) {
+    HeadlessRun run = RunHeadless("Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = run.TraceLines();
+    ASSERT_GE(lines.size(), StartUpTrace.size());
+    for (std::size_t i = 0; i < StartUpTrace.size(); ++i) EXPECT_EQ(lines[i], StartUpTrace[i]) << i;
+    EXPECT_EQ(lines.back(), "GraphicsEnd 1");
+    EXPECT_EQ(run.err, "");
+    // Two banner lines, the run's only output.
+    ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << run.out;
+    EXPECT_EQ(run.out.back(), '\n');
+}
+
+TEST(StartUp, WithoutGraphicsOnlyTheFatalLineAndStatusOne) {
+    HeadlessRun run = RunHeadless("Esc", {.arguments = {"--no-graphics"}});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Fatal error: KIV only runs on an HP100/200LX Palmtop\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.trace,
+              "GraphicsStart 1 = 0\n"
+              "FatalError \"KIV only runs on an HP100/200LX Palmtop\" 1\n");
+    EXPECT_EQ(run.File("KIV.CFG"), "");
+}
+
+TEST(StartUp, EveryEndingKeyEndsTheLoopAndOthersDoNot) {
+    struct Case {
+        const char *keys;
+        int status;
+    } cases[] = {
+        {"Esc", 0},         {"F10", 0},        {"Menu q", 0},          {"Menu Left Enter", 0},
+        {"Menu Enter End Enter", 0}, {"A-F10 e x", 0}, {"a Space Tab Backspace 0x1234", 3},
+        {"Menu Esc", 3},    {"Menu Esc Esc", 0},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunHeadless(c.keys);
+        EXPECT_EQ(run.status, c.status) << c.keys << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.TraceLines().back(), "GraphicsEnd 1") << c.keys;
+        } else {
+            EXPECT_EQ(run.err, "kiv-headless: key script ended\n") << c.keys;
+        }
+    }
+}
+
+TEST(Runner, BadCommandLinesAreRefusedBeforeTheProgramStarts) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char *words;  // what the message must name
+    } cases[] = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--trace"}, "--trace"},
+        {{"--heap", "lots"}, "lots"},
+        {{"--keys-file", "/nonexistent/keys"}, "/nonexistent/keys"},
+        {{"--shots", "/nonexistent/folder"}, "/nonexistent/folder"},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunHeadless("Esc", {.arguments = c.arguments, .traced = false});
+        EXPECT_EQ(run.status, 2) << c.words;
+        EXPECT_NE(run.err.find(c.words), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(Runner, BadTokensNameTheTokenAndItsPlace) {
+    struct Case {
+        const char *keys;
+        const char *words;
+    } cases[] = {
+        {"Up Sideways", "'Sideways' at line 1, column 4"},
+        {"Up\n  0x12345", "'0x12345' at line 2, column 3"},
+        {"@shot", "@shot"},
+        {"@shot ../escape Esc", "../escape"},
+        {"F11", "'F11'"},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunHeadless(c.keys, {.traced = false});
+        EXPECT_EQ(run.status, 2) << c.keys;
+        EXPECT_NE(run.err.find(c.words), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "") << c.keys;
+    }
+}
+
+TEST(Runner, KeyNamesAreCaseInsensitiveAndCharactersAreTheirOwnCodes) {
+    HeadlessRun run = RunHeadless("# a comment line\nc C 1 ; 0x2E63 f1 ESC # trailing");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> keys;
+    for (const std::string &line : run.TraceLines())
+        if (line.rfind("GetKey", 0) == 0) keys.push_back(line);
+    std::vector<std::string> expected = {"GetKey = 11875", "GetKey = 11843", "GetKey = 561",
+                                         "GetKey = 10043", "GetKey = 11875", "GetKey = 15104",
+                                         "GetKey = 283"};
+    EXPECT_EQ(keys, expected);
+}
+
+TEST(Runner, ShotsAreWrittenAtTheNextWaitOrAtTheExit) {
+    HeadlessRun run = RunHeadless("@shot before Menu @shot bar Esc Esc @shot after");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<unsigned char> before = run.Shot("before"), bar = run.Shot("bar"),
+                               after = run.Shot("after");
+    ASSERT_EQ(before.size(), 16000u);
+    ASSERT_EQ(bar.size(), 16000u);
+    ASSERT_EQ(after.size(), 16000u);
+    EXPECT_NE(before, bar);
+    EXPECT_EQ(run.File("after.png").substr(1, 3), "PNG");
+    // The bar's window covers the top row; the first shot shows the frame there.
+    EXPECT_EQ(before[0], 0xFF);
+}
+
+TEST(Runner, OutOfMemoryEndsWithTheFatalLineAndStatus99) {
+    HeadlessRun run = RunHeadless("Menu Esc Esc", {.arguments = {"--heap", "100"}});
+    EXPECT_EQ(run.status, 99);
+    EXPECT_EQ(run.err, "Fatal error: PalMemFail: Out of memory !\n");
+    EXPECT_EQ(run.out, "");
+    // The trace ends with the call that ran out, left open.
+    EXPECT_EQ(run.TraceLines().back(), "RunMenu 0 0");
+}
+}  // namespace
