@@ -167,41 +167,47 @@ struct FontTables {
     uint16_t large[256][12] = {};
 };
 
+// True when the source has ink outside `rows` rows from `top` and `columns` columns from 0.
+bool LosesInk(const SourceGlyph &source, int top, int rows, int columns) {
+    uint32_t kept = columns >= 32 ? ~0u : ~(~0u >> columns);
+    for (int y = 0; y < 32; ++y) {
+        bool rowKept = y >= top && y < top + rows;
+        if (source[size_t(y)] & (rowKept ? ~kept : ~0u)) return true;
+    }
+    return false;
+}
+
 // MediumFont: source rows 2..12 at cell x 1. A glyph with ink above row 2 (the backtick) is
-// moved down just far enough to keep it, as long as it then still fits.
-void FitMedium(const SourceGlyph &source, uint16_t cell[11], int code) {
+// moved down just far enough to keep it; false when ink would still be lost.
+bool FitMedium(const SourceGlyph &source, uint16_t cell[11]) {
     int firstInk = 0;
     while (firstInk < 32 && !source[size_t(firstInk)]) ++firstInk;
     int top = firstInk < 2 ? firstInk : 2;
-    if (top != 2) std::fprintf(stderr, "medium glyph 0x%02X moved down %d row(s)\n", code, 2 - top);
     for (int y = 0; y < 11; ++y) cell[y] = uint16_t(source[size_t(top + y)] >> 17);
+    return !LosesInk(source, top, 11, 9);
 }
 
-// LargeFont: source rows 1..12, every pixel doubled across.
-void FitLarge(const SourceGlyph &source, uint16_t cell[12]) {
+// LargeFont: source rows 1..12, every pixel doubled across; false when ink would be lost.
+bool FitLarge(const SourceGlyph &source, uint16_t cell[12]) {
     for (int y = 0; y < 12; ++y) {
         uint32_t row = source[size_t(y + 1)] >> 24, wide = 0;
         for (int x = 0; x < 8; ++x)
             if (row & (0x80 >> x)) wide |= 0xC000u >> (2 * x);
         cell[y] = uint16_t(wide);
     }
+    return !LosesInk(source, 1, 12, 8);
 }
 
 bool BuildTables(const ConsoleFont &smallSource, FT_Face medium, FT_Face large, FontTables &tables) {
     bool ok = true;
     for (auto [code, character] : WantedCharacters()) {
         SourceGlyph rows;
-        if (ConsoleGlyph(smallSource, character, rows)) {
-            for (int y = 0; y < 8; ++y) tables.small[code][y] = uint8_t(rows[size_t(y)] >> 24);
-        } else {
-            ok = false;
-        }
-        if (BitmapFontGlyph(medium, character, rows)) FitMedium(rows, tables.medium[code], code);
-        else ok = false;
-        if (BitmapFontGlyph(large, character, rows)) FitLarge(rows, tables.large[code]);
-        else ok = false;
+        ok = ConsoleGlyph(smallSource, character, rows) && !LosesInk(rows, 0, 8, 8);
+        for (int y = 0; ok && y < 8; ++y) tables.small[code][y] = uint8_t(rows[size_t(y)] >> 24);
+        ok = ok && BitmapFontGlyph(medium, character, rows) && FitMedium(rows, tables.medium[code]);
+        ok = ok && BitmapFontGlyph(large, character, rows) && FitLarge(rows, tables.large[code]);
         if (!ok) {
-            std::fprintf(stderr, "a source font lacks U+%04X\n", character);
+            std::fprintf(stderr, "U+%04X is missing from a source font or does not fit its cell\n", character);
             return false;
         }
     }
