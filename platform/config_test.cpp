@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -418,37 +419,45 @@ TEST_F(ConfigFileTest, ATemporaryNameTakenByALinkIsNeverFollowed) {
     EXPECT_EQ(FolderNames(), (std::set<std::string>{"KIV.CFG", "victim", taken}));
 }
 
+// Every case stays inside the test's folder, so even a broken writer cannot touch the system.
 struct FailedSave {
     const char *name;
-    void (*prepare)();
-    const char *file;  // the name given to CfgWrite
+    bool (*prepare)();  // false: this system cannot set the case up
+    const char *file;   // the name given to CfgWrite
 };
 
 const FailedSave FailedSaves[] = {
-    {"KIV.CFG is a folder", [] { fs::create_directory("KIV.CFG"); WriteBytes("KIV.CFG/x", "x"); },
+    {"KIV.CFG is a folder",
+     [] { return fs::create_directory("KIV.CFG") && (WriteBytes("KIV.CFG/x", "x"), true); },
      "KIV.CFG"},
-    {"KIV.CFG links to a file", [] { WriteBytes("target", "old\n");
-                                     fs::create_symlink("target", "KIV.CFG"); }, "KIV.CFG"},
-    {"KIV.CFG is a dangling link", [] { fs::create_symlink("nowhere", "KIV.CFG"); }, "KIV.CFG"},
-    {"KIV.CFG is a FIFO", [] { mkfifo("KIV.CFG", 0600); }, "KIV.CFG"},
-    {"folder missing", [] { WriteBytes("KIV.CFG", "old\n"); }, "missing/KIV.CFG"},
-    {"folder is a file", [] { WriteBytes("plain", "old\n"); }, "plain/KIV.CFG"},
-    {"folder refuses new files", [] { WriteBytes("KIV.CFG", "old\n"); }, "/proc/KIV.CFG"},
-    {"a device", [] { WriteBytes("KIV.CFG", "old\n"); }, "/dev/full"},
+    {"KIV.CFG links to a file",
+     [] { WriteBytes("target", "old\n"); fs::create_symlink("target", "KIV.CFG"); return true; },
+     "KIV.CFG"},
+    {"KIV.CFG is a dangling link", [] { fs::create_symlink("nowhere", "KIV.CFG"); return true; },
+     "KIV.CFG"},
+    {"KIV.CFG is a FIFO", [] { return mkfifo("KIV.CFG", 0600) == 0; }, "KIV.CFG"},
+    {"KIV.CFG is a device",  // the null device's numbers; needs the right to make nodes
+     [] { return mknod("KIV.CFG", S_IFCHR | 0666, makedev(1, 3)) == 0; }, "KIV.CFG"},
+    {"folder missing", [] { WriteBytes("KIV.CFG", "old\n"); return true; }, "missing/KIV.CFG"},
+    {"folder is a file", [] { WriteBytes("plain", "old\n"); return true; }, "plain/KIV.CFG"},
+    {"folder refuses new files", [] { WriteBytes("KIV.CFG", "old\n"); return true; },
+     "/proc/KIV.CFG"},
 };
 
 TEST_F(ConfigFileTest, AFailedSaveChangesNothing) {
     for (const FailedSave &row : FailedSaves) {
         SCOPED_TRACE(row.name);
         for (const auto &item : fs::directory_iterator(".")) fs::remove_all(item.path());
-        row.prepare();
+        if (!row.prepare()) continue;
         std::set<std::string> before = FolderNames();
         std::string target = fs::exists("target") ? ReadBytes("target") : "";
         std::string old = fs::is_regular_file("KIV.CFG") ? ReadBytes("KIV.CFG") : "";
+        fs::file_type kind = fs::symlink_status("KIV.CFG").type();
         CfgNew("KIV.CFG");
         CfgSetInt("Dlines", "DLINE1", 2);
         EXPECT_EQ(CfgWrite(row.file), 0);
         EXPECT_EQ(FolderNames(), before) << "a temporary file was left or a file created";
+        EXPECT_EQ(fs::symlink_status("KIV.CFG").type(), kind);
         if (fs::exists("target")) {
             EXPECT_EQ(ReadBytes("target"), target);
         }
