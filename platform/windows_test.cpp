@@ -1,0 +1,129 @@
+// Windows and the key-label bar: frames, shadow and title geometry, save-under, the bar's boxes.
+#include "platform/windows.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/memory.h"
+#include "platform/raster.h"
+
+namespace {
+std::vector<uint8_t> Snapshot() {
+    return std::vector<uint8_t>(&RasterScreen[0][0], &RasterScreen[0][0] + sizeof RasterScreen);
+}
+
+void Pattern() {
+    RasterClear();
+    for (int y = 0; y < 200; y += 3) RasterSpan(y, 0, 639, RasterInk);
+    for (int x = 0; x < 640; x += 7) RasterBox(x, 0, x, 199, RasterInvert);
+}
+
+TEST(Windows, FrameInteriorShadowAndSaveUnderFollowTheStyle) {
+    struct Case {
+        int style, thickness;
+        bool shadow, saved;
+    } cases[] = {{0x51, 1, true, true}, {0x52, 2, true, true}, {0x41, 1, false, true},
+                 {0x13, 3, true, false}};
+    for (const Case &c : cases) {
+        Pattern();
+        std::vector<uint8_t> before = Snapshot();
+        std::size_t memory = PalMemoryInUse();
+        WindowHandle window = WinOpen(c.style, 100, 40, 300, 120, nullptr);
+        for (int t = 0; t < 5; ++t) {
+            bool frame = t < c.thickness;
+            EXPECT_EQ(RasterInkAt(100 + t, 80), frame) << c.style << " left " << t;
+            EXPECT_EQ(RasterInkAt(300 - t, 80), frame) << c.style << " right " << t;
+            EXPECT_EQ(RasterInkAt(200, 40 + t), frame) << c.style << " top " << t;
+            EXPECT_EQ(RasterInkAt(200, 120 - t), frame) << c.style << " bottom " << t;
+        }
+        // The right strip runs from 4 below the top to 4 below the bottom, 6 wide; the bottom
+        // strip from 6 right of the left edge, 4 high; both a checkerboard.
+        for (int y = 30; y <= 130; ++y) {
+            for (int x = 90; x <= 310; ++x) {
+                bool right = x >= 301 && x <= 306 && y >= 44 && y <= 124;
+                bool below = y >= 121 && y <= 124 && x >= 106 && x <= 300;
+                if ((right || below) && c.shadow) {
+                    ASSERT_EQ(RasterInkAt(x, y), (x + y) % 2 == 0) << x << "," << y;
+                }
+            }
+        }
+        if (c.shadow) {
+            EXPECT_EQ(RasterInkAt(301, 43), before[43 * 80 + 301 / 8] >> (7 - 301 % 8) & 1);
+            EXPECT_EQ(RasterInkAt(105, 121), before[121 * 80 + 105 / 8] >> (7 - 105 % 8) & 1);
+        }
+        EXPECT_FALSE(RasterInkAt(200, 80)) << "the interior is paper";
+        WinClose(window);
+        if (c.saved) {
+            EXPECT_EQ(Snapshot(), before) << c.style;
+        }
+        EXPECT_EQ(PalMemoryInUse(), memory);
+    }
+}
+
+TEST(Windows, TitleBarIsOnePixelTallerThanItsFontWithTheTitleCentredInWhite) {
+    struct Case {
+        int style, height;
+    } cases[] = {{0x51, 12}, {0x71, 9}};
+    for (const Case &c : cases) {
+        RasterClear();
+        WindowHandle window = WinOpen(c.style, 50, 25, 590, 185, "P r o g r a m   H e l p");
+        // The bar is black over the whole width except where the title's glyphs are white.
+        for (int y = 25; y < 25 + c.height; ++y) EXPECT_TRUE(RasterInkAt(52, y)) << y;
+        EXPECT_FALSE(RasterInkAt(52, 25 + c.height));
+        int width = FontCellWidth(c.style & 0x20 ? SmallFont : MediumFont) * 23;
+        int left = 50 + (541 - width) / 2;
+        int white = 0;
+        for (int y = 26; y < 25 + c.height; ++y)
+            for (int x = 51; x < 590; ++x) {
+                if (!RasterInkAt(x, y)) {
+                    ++white;
+                    EXPECT_TRUE(x >= left && x < left + width) << x << "," << y;
+                }
+            }
+        EXPECT_GT(white, 40);
+        WinClose(window);
+    }
+}
+
+TEST(Windows, NestedWindowsRestoreTheScreenStepByStep) {
+    Pattern();
+    std::vector<uint8_t> base = Snapshot();
+    WindowHandle outer = WinOpen(0x51, 30, 1, 600, 188, "Data Card Configuration");
+    std::vector<uint8_t> withOuter = Snapshot();
+    WindowHandle inner = WinOpen(0x52, 160, 1, 480, 188, "User Datacard");
+    EXPECT_EQ(WinOpenCount(), 2);
+    WinClose(inner);
+    EXPECT_EQ(Snapshot(), withOuter);
+    WinClose(outer);
+    EXPECT_EQ(Snapshot(), base);
+    EXPECT_EQ(WinOpenCount(), 0);
+    WinClose(nullptr);  // harmless
+}
+
+TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
+    RasterClear();
+    const char *labels[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "", nullptr};
+    WinShowKeyLabels(labels);
+    const int lefts[10] = {31, 91, 151, 211, 275, 335, 395, 455, 519, 579};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(LabelBoxLeft(k), lefts[k]);
+    for (int x = 0; x < 640; ++x) {
+        bool inBox = false;
+        for (int left : lefts) inBox = inBox || (x >= left && x <= left + 57);
+        // Row 190 and 199 are solid in the boxes (the glyphs stay in rows 191..198).
+        EXPECT_EQ(RasterInkAt(x, 190), inBox) << x;
+        EXPECT_EQ(RasterInkAt(x, 199), inBox) << x;
+    }
+    // Empty and null labels leave plain black boxes; "AllData" starts at its box's left edge.
+    for (int k : {8, 9})
+        for (int y = 190; y <= 199; ++y)
+            for (int x = lefts[k]; x <= lefts[k] + 57; ++x) ASSERT_TRUE(RasterInkAt(x, y));
+    bool whiteAtLeft = false;
+    for (int y = 191; y <= 198; ++y) whiteAtLeft = whiteAtLeft || !RasterInkAt(211, y) || !RasterInkAt(212, y);
+    EXPECT_TRUE(whiteAtLeft);
+    std::vector<uint8_t> once = Snapshot();
+    WinShowKeyLabels(labels);
+    EXPECT_EQ(Snapshot(), once) << "the bar is repainted, not inverted";
+}
+}  // namespace
