@@ -181,7 +181,8 @@ TEST_F(SettingsFileTest, AFailedSaveIsSilentAndTheValuesStay) {
 TEST(SettingsHeadless, EdgeCasesShowInTheStartUpTrace) {
     for (const EdgeRow &row : EdgeRows()) {
         SCOPED_TRACE(Lines(row.lines, " | "));
-        HeadlessRun run = RunHeadless("Esc", {.withConfig = true, .config = Lines(row.lines, "\r\n")});
+        HeadlessRun run =
+            RunHeadless("Esc", {.withConfig = true, .config = Lines(row.lines, "\r\n")});
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> lines = run.TraceLines();
         std::vector<std::string> reads = TraceSlice(lines, "ConfigRead", "ConfigDiscard");

@@ -370,7 +370,9 @@ TEST_F(ConfigFileTest, AHugeFileReadsWritesAndDiscardsInLinearTime) {
     PalSetBudget(256u << 20);
     std::string content = std::string(1 << 20, 'a') + "\r\n[Big]\r\n";  // a 1 MB line too
     constexpr int Lines = 200000;
-    for (int i = 0; i < Lines; ++i) content += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    for (int i = 0; i < Lines; ++i) {
+        content += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    }
     content += "[Dlines]\r\nDLINE1=7\r\n";
     WriteBytes("KIV.CFG", content);
     auto start = std::chrono::steady_clock::now();
@@ -380,8 +382,8 @@ TEST_F(ConfigFileTest, AHugeFileReadsWritesAndDiscardsInLinearTime) {
     CfgSetInt("Big", "more", 1);
     ASSERT_EQ(CfgWrite("KIV.CFG"), 1);
     CfgDiscard();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LT(seconds, 10.0) << "200000 lines should take a fraction of a second";
+    std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(seconds.count(), 10.0) << "200000 lines should take a fraction of a second";
     CfgRead("KIV.CFG");
     EXPECT_EQ(CfgGetInt("Big", "more", 0), 1);
     EXPECT_EQ(CfgGetInt("Dlines", "DLINE1", 0), 7);
