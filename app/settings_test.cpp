@@ -192,6 +192,7 @@ TEST(SettingsHeadless, EdgeCasesShowInTheStartUpTrace) {
                                 std::to_string(row.displayLine1));
         EXPECT_EQ(reads[2], "ConfigGetInt \"Dlines\" \"DLINE2\" 0 = 0");
         EXPECT_EQ(run.File("KIV.CFG"), Lines(row.lines, "\r\n")) << "start-up wrote the file";
+        fs::remove_all(run.folder);
     }
 }
 
@@ -221,5 +222,7 @@ TEST(SettingsHeadless, CancelledDisplayLinesAreSavedAndReadBack) {
     EXPECT_EQ(reads[0], "ConfigGetInt \"Dlines\" \"DLINE1\" 0 = -1");
     EXPECT_EQ(reads[1], "ConfigGetInt \"Dlines\" \"DLINE2\" 0 = -1");
     EXPECT_EQ(reads[3], "ConfigGetInt \"Dcard\" \"LINE2\" 0 = 3");
+    fs::remove_all(run.folder);
+    fs::remove_all(next.folder);
 }
 }  // namespace
