@@ -211,7 +211,8 @@ bool CfgWriteAndClose(int fd) {
         close(fd);
         return false;
     }
-    bool written = CfgWriteEntries(stream) && std::fflush(stream) == 0 && fsync(fd) == 0;
+    bool written = CfgWriteEntries(stream) && std::fflush(stream) == 0 && !std::ferror(stream) &&
+                   fsync(fd) == 0;
     bool closed = std::fclose(stream) == 0;
     return written && closed;
 }
