@@ -390,6 +390,7 @@ TEST_F(ConfigFileTest, AHugeFileReadsWritesAndDiscardsInLinearTime) {
 }
 
 TEST_F(ConfigFileTest, AFileBeyondTheBudgetEndsThroughTheMemoryFailure) {
+    PalSetBudget(256 * 1024);
     std::string content;
     for (int i = 0; i < 20000; ++i) content += "k=" + std::to_string(i) + "\n";
     WriteBytes("KIV.CFG", content);

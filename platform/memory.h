@@ -4,7 +4,9 @@
 
 #include <cstddef>
 
-constexpr std::size_t PalDefaultBudget = 256 * 1024;
+// Generous next to what the program needs (well under 100 KiB), so that even a huge hand-made
+// KIV.CFG still loads.
+constexpr std::size_t PalDefaultBudget = 4 * 1024 * 1024;
 
 void *PalAlloc(std::size_t size);      // never returns null
 void PalFree(void *block);             // null is allowed

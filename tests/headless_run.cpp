@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -50,6 +51,13 @@ std::string HeadlessRun::File(const std::string &name) const { return ReadFile(f
 HeadlessRun RunHeadless(const std::string &keys, const HeadlessOptions &options) {
     HeadlessRun run;
     run.folder = MakeFolder();
+    if (!std::getenv("KIV_KEEP_RUNS")) {
+        std::string folder = run.folder;
+        run.cleanup = std::shared_ptr<void>(nullptr, [folder](void *) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+    }
     if (options.withConfig) std::ofstream(run.folder + "/KIV.CFG", std::ios::binary) << options.config;
     std::vector<std::string> words = {KIV_HEADLESS, "--keys", keys, "--shots", run.folder};
     if (options.traced) words.insert(words.end(), {"--trace", run.folder + "/trace.txt"});

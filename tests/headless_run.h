@@ -2,6 +2,7 @@
 // what the run left: exit status, standard output and error, the trace and the screenshots.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct HeadlessRun {
     // The screenshot NAME.pbm as 200 rows of 80 bytes (empty when it is missing or malformed).
     std::vector<unsigned char> Shot(const std::string &name) const;
     std::string File(const std::string &name) const;  // a file of the run's folder, "" if none
+    std::shared_ptr<void> cleanup;  // removes the folder with the last copy (KIV_KEEP_RUNS=1 keeps it)
 };
 
 struct HeadlessOptions {
