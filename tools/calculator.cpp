@@ -1,9 +1,165 @@
-// The molecular weight calculator: a formula built element by element on the table.
+// The molecular weight calculator: a formula built element by element on the table screen, in
+// the window the command loop opens across the top, with the running total on an XOR status line;
+// and its help window. The formula lives only as pixels: the state is where the next symbol
+// goes, the total and the status text.
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "app/app.h"
+#include "elements/element_tables.h"
+#include "screen/screen.h"
 #include "tools/tools.h"
+#include "windows/window_pattern.h"
 
 int16_t FormulaX = 120;
 float MolecularWeight = 0.0f;
 char CalculatorStatus[19] = "";
 
-void RunWeightCalculator() {}
-void ShowCalculatorHelp() {}
+namespace {
+constexpr int FormulaLeft = 120;
+constexpr int FormulaLimit = 368;      // no symbol starts further right
+constexpr int WindowInnerRight = 399;  // the calculator window's frame stands at x 400
+constexpr int WidestCount = 2 * 8;     // "99" in SmallFont
+constexpr int SymbolY = 22, CountY = 27, StatusY = 42;
+constexpr char ReadyText[] = "READY, F1 for Help";
+constexpr char TooBigText[] = "Molecule too big, PRESS F3  ";
+constexpr char FormulaBlanks[] = "                            ";  // 28: x 120 to 399
+static_assert(std::size(FormulaBlanks) == 28 + 1);
+static_assert(FormulaLeft + 10 * 28 - 1 == WindowInnerRight);
+
+const char *const CalculatorKeyLabels[10] = {"Help",  "Select", "Clear", "Find",  nullptr,
+                                             nullptr, nullptr,  nullptr, nullptr, "Quit"};
+
+const char *const CalculatorHelpLines[] = {
+    "F1 ........... Molecular Wt. Calculator Help",
+    "F2 or ENTER .. Selects the element at the cursor,",
+    "               then select how many of that element",
+    "F3 ........... Clear the calculator",
+    "F4 ........... Search for an Element",
+    "ARROW Keys ... Moves the cursor to next Element",
+    "#1 thru #9 ... Quickly jump around the Table",
+    "F10 or ESC ... Quits the Wt. Calculator",
+};
+static_assert(std::size(CalculatorHelpLines) == 8);
+
+// Set when an Enter was refused for want of room; only F3 lets the formula go on, because the
+// message has replaced the formula rows.
+bool FormulaFull = false;
+
+void ShowStatus() { DrawText(FormulaLeft, StatusY, RuleXor, MediumFont, CalculatorStatus); }
+
+// A term may start only while FormulaX is at most 368, and only where the symbol and the widest
+// count ("99", 16 pixels) still end inside the window, at x 399 or before: a two-letter symbol
+// at most at x 362, a three-letter one at 352. Pixels past the frame would stay on the table,
+// because the window restores only the area it covered. One-letter symbols are bound by the
+// first rule alone (the 21st at x 360 fits, the 22nd at x 372 does not).
+bool TermFits(const char *symbol) {
+    int advance = 10 * int(std::strlen(symbol)) + 2;
+    return FormulaX <= FormulaLimit && FormulaX + advance + WidestCount - 1 <= WindowInnerRight;
+}
+
+// The count list: "1" to "99", "1" highlighted; every ending key takes the highlighted row.
+int AskCount(const char *symbol) {
+    InitDialog(&ListDialog);
+    for (int i = 0; i < 99; ++i) AddListItem(&ListDialog, 0, -1, AtomicNumberText[i]);
+    char title[32];
+    std::snprintf(title, sizeof title, "How Many %s Atoms?", symbol);
+    ShowDialog(&ListDialog, 402, 15, title);
+    RunDialog(&ListDialog, nullptr);
+    int row = GetListSelection(&ListDialog, 0);
+    CloseDialog(&ListDialog);
+    return (row >= 0 && row < 99) ? row + 1 : 1;
+}
+
+// The symbol stands in the formula before the count is asked; a count above 1 follows it as a
+// subscript. The total is the previous total plus the product, rounded once to single precision.
+void AddElement() {
+    int element = CurrentElement;
+    const char *symbol = ElementSymbol[element];
+    if (FormulaFull || !TermFits(symbol)) {
+        FormulaFull = true;
+        DrawText(FormulaLeft, 20, RuleOpaque, MediumFont, FormulaBlanks);
+        DrawText(FormulaLeft, 24, RuleOpaque, MediumFont, TooBigText);
+        return;
+    }
+    DrawText(FormulaX, SymbolY, RuleOpaque, MediumFont, symbol);
+    FormulaX = int16_t(FormulaX + 10 * int(std::strlen(symbol)) + 2);
+    int count = AskCount(symbol);
+    if (count > 1) {
+        char digits[4];
+        std::snprintf(digits, sizeof digits, "%d", count);
+        DrawText(FormulaX, CountY, RuleOpaque, SmallFont, digits);
+        FormulaX = int16_t(FormulaX + (count < 10 ? 10 : 20));
+    }
+    double total = double(count) * double(AtomicWeight[element]) + double(MolecularWeight);
+    MolecularWeight = float(total);
+    std::snprintf(CalculatorStatus, sizeof CalculatorStatus, "Mwt = %.4f", double(MolecularWeight));
+}
+
+// Back to Ready; the two rows of blanks wipe the formula and any overflow message.
+void ClearFormula() {
+    FormulaX = FormulaLeft;
+    MolecularWeight = 0.0f;
+    FormulaFull = false;
+    std::snprintf(CalculatorStatus, sizeof CalculatorStatus, "%s", ReadyText);
+    DrawText(FormulaLeft, SymbolY, RuleOpaque, MediumFont, FormulaBlanks);
+    DrawText(FormulaLeft, CountY, RuleOpaque, MediumFont, FormulaBlanks);
+}
+
+struct CalculatorCommand {
+    uint16_t code;
+    void (*action)();
+};
+
+// One row per key; a key without a row does nothing. The digits are handled by their table.
+const CalculatorCommand CalculatorCommands[] = {
+    {13, AddElement},
+    {KeyF2, AddElement},
+    {KeyF1, ShowCalculatorHelp},
+    {KeyF3, ClearFormula},
+    {KeyF4, SearchElement},
+    {KeyUp, CursorUp},
+    {KeyDown, CursorDown},
+    {KeyLeft, CursorLeft},
+    {KeyRight, CursorRight},
+};
+
+void Dispatch(uint16_t code) {
+    if (code >= '1' && code <= '9') {
+        CurrentElement = DigitJumpTable[code - '1'];
+        return;
+    }
+    for (const CalculatorCommand &command : CalculatorCommands) {
+        if (command.code == code) {
+            command.action();
+            return;
+        }
+    }
+}
+}  // namespace
+
+// The cursor and the status line are shown only while a key is awaited, and removed before the
+// key is acted on, so every change shows at the next pass.
+void RunWeightCalculator() {
+    FormulaFull = false;
+    for (;;) {
+        ShowKeyLabels(CalculatorKeyLabels);
+        ToggleSelectedElement();
+        ShowStatus();
+        uint16_t code = ReduceKey(GetKey());
+        ToggleSelectedElement();
+        ShowStatus();
+        if (code == 27 || code == KeyF10) return;
+        Dispatch(code);
+    }
+}
+
+void ShowCalculatorHelp() {
+    int width = TextWidth(MediumFont, CalculatorHelpLines[2]);
+    int left = CentredLeft(width);
+    WindowHandle window = OpenWindow(81, left - 10, 30, left + width + 10, 175, "M W C   H e l p");
+    for (int i = 0; i < int(std::size(CalculatorHelpLines)); ++i)
+        DrawText(left, 50 + 15 * i, RuleOpaque, MediumFont, CalculatorHelpLines[i]);
+    WaitAndClose(window, PressAnyKeyLabels);
+}

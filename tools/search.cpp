@@ -1,6 +1,91 @@
-// Element search: by name, symbol or atomic number, through the list dialog.
+// Element search: a pick list of the three kinds, then a list of all names, symbols or atomic
+// numbers; the highlighted row becomes the current element, which then blinks three times. Also
+// the program's one list dialog record, which the calculator uses for its count list.
+#include <cstring>
+#include <iterator>
+
+#include "app/app.h"
+#include "elements/element_tables.h"
+#include "screen/screen.h"
 #include "tools/tools.h"
 
-DialogRecord ListDialog = {};
+namespace {
+const int ListFont = LargeFont;
 
-void SearchElement() {}
+ControlRecord ListBoxControl[] = {
+    // x, y, width, height, flags, label, font, handler, state size, state
+    {7, 0, 210, 150, 0, nullptr, &ListFont, ListBoxProc, 40, nullptr},
+};
+
+constexpr char SearchKinds[] =
+    "&Search by Element Name|S&earch by Atomic Symbol|Se&arch by Atomic Number";
+
+struct SearchList {
+    const char *const *texts;  // one per ElementIndex
+    int position;              // where AddListItem puts each text
+    const char *title;
+    int16_t x, y;
+};
+
+// By pick-list row: names sorted as they are added, symbols and numbers in atomic-number order.
+const SearchList SearchLists[] = {
+    {ElementName, -2, "Element Name", 154, 14},
+    {ElementSymbol, -1, "Element Symbol", 145, 14},
+    {AtomicNumberText, -1, "Atomic Number", 145, 14},
+};
+static_assert(std::size(SearchLists) == 3);
+
+// The element whose name stands in the given row of the sorted name list: the one with exactly
+// row names before it in byte order (equal names in the order they were added), as the list box
+// sorts them. Found from the names themselves, so it cannot drift from the data.
+int ElementOfNameRow(int row) {
+    for (int i = 0; i < ElementCount; ++i) {
+        int before = 0;
+        for (int j = 0; j < ElementCount; ++j) {
+            int order = std::strcmp(ElementName[j], ElementName[i]);
+            if (order < 0 || (order == 0 && j < i)) ++before;
+        }
+        if (before == row) return i;
+    }
+    return -1;
+}
+
+void BlinkSelection() {
+    for (int i = 0; i < 6; ++i) {
+        ToggleSelectedElement();
+        Delay(150);
+    }
+}
+}  // namespace
+
+DialogRecord ListDialog = {
+    227,                 // width: the window spans x to x + 227
+    169,                 // height: y to y + 169
+    0,                   // flags: RunDialog waits for keys
+    0,                   // initial focus
+    1,                   // control count
+    ListBoxControl,      // controls
+    StandardDialogProc,  // handler
+    nullptr,             // window, while open
+    nullptr,             // extra, released by CloseDialog
+    0,                   // focus, set by InitDialog
+};
+
+// Escape in the pick list abandons the search, but the cursor blinks all the same; in the list
+// itself every ending key takes the highlighted row.
+void SearchElement() {
+    ShowKeyLabels(BlankKeyLabels);
+    int kind = PickList(SearchKinds, 120, 45, 0, 0);
+    if (kind >= 0 && kind < int(std::size(SearchLists))) {
+        const SearchList &list = SearchLists[kind];
+        InitDialog(&ListDialog);
+        for (int i = 0; i < ElementCount; ++i) AddListItem(&ListDialog, 0, list.position, list.texts[i]);
+        ShowDialog(&ListDialog, list.x, list.y, list.title);
+        RunDialog(&ListDialog, nullptr);
+        int row = GetListSelection(&ListDialog, 0);
+        CloseDialog(&ListDialog);
+        int element = list.texts == ElementName ? ElementOfNameRow(row) : row;
+        if (element >= 0 && element < ElementCount) CurrentElement = int16_t(element);
+    }
+    BlinkSelection();
+}
