@@ -166,7 +166,9 @@ uint16_t BackendWaitKey(ScreenBits screen) {
 
 void BackendDelay(ScreenBits screen, int milliseconds) {
     Present(screen, false);
-    uint32_t end = SDL_GetTicks() + uint32_t(milliseconds > 0 ? milliseconds : 0);
+    // Whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms is 2 ticks.
+    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
+    uint32_t end = SDL_GetTicks() + uint32_t(ticks * 10000 / 182);
     for (;;) {
         int32_t left = int32_t(end - SDL_GetTicks());
         if (left <= 0) return;
