@@ -1,0 +1,168 @@
+// The user data card through kiv-headless: the window placed around the widest text, the nine
+// lines as one block at that text's left edge, any key closing it and putting the screen back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/headless_run.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A run whose folder goes away with it.
+struct CleanRun : HeadlessRun {
+    explicit CleanRun(const std::string &keys, const HeadlessOptions &options = {})
+        : HeadlessRun(RunHeadless(keys, options)) {}
+    ~CleanRun() {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+};
+
+// A settings file with the nine card codes and blank display lines.
+HeadlessOptions WithCard(const std::vector<int> &codes) {
+    std::string text = "[Dlines]\r\nDLINE1=0\r\nDLINE2=0\r\n[Dcard]\r\n";
+    for (std::size_t n = 0; n < codes.size(); ++n)
+        text += "LINE" + std::to_string(n + 1) + "=" + std::to_string(codes[n]) + "\r\n";
+    return {.withConfig = true, .config = text};
+}
+
+// The quoted text at the end of a DrawText or TextWidth line ("... \"text\"" or "... = n").
+std::string QuotedText(const std::string &line) {
+    std::size_t open = line.find('"'), close = line.rfind('"');
+    return open == std::string::npos ? "" : line.substr(open, close - open + 1);
+}
+
+// The calls of the card's first opening: its ten TextWidth lines up to its CloseWindow.
+std::vector<std::string> FirstCard(const std::vector<std::string> &lines) {
+    std::vector<std::string> card = TraceSlice(lines, "TextWidth 4108");
+    if (card.size() < 24) return {};
+    card.resize(24);  // 10 widths, the window, 10 texts, labels, the key
+    return card;
+}
+
+TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) {
+    const std::vector<int> oneToNine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    struct Case {
+        const char *name;
+        bool withFile;
+        std::vector<int> codes;
+        const char *keys;  // move, then open
+        const char *window;
+        int headingLeft, linesLeft;
+    } cases[] = {
+        // The widest is line 8, SPECIFIC HEAT: 3.450 cal/g/°C, 290 pixels.
+        {"hydrogen, codes 1 to 9", true, oneToNine, "F3", "OpenWindow 82 160 1 480 188", 224, 175},
+        {"Enter opens the same card", true, oneToNine, "Enter", "OpenWindow 82 160 1 480 188", 224,
+         175},
+        // No settings file: nine empty lines, the heading is the widest text.
+        {"all codes 0", false, {}, "F3", "OpenWindow 82 209 1 431 188", 224, 224},
+        // ATOMIC NUMBER: 1 is 160 pixels, narrower than Hydrogen - H at 192.
+        {"heading wider than the lines", true, {1, 0, 0, 0, 1, 0, 0, 0, 1}, "F3",
+         "OpenWindow 82 209 1 431 188", 224, 224},
+        // Francium - Fr is 208 pixels, ATOMIC WEIGHT: 223.0000 is 230.
+        {"francium, a line wider than the heading", true, {2, 17}, "1 F3",
+         "OpenWindow 82 190 1 450 188", 216, 205},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CleanRun run(std::string(c.keys) + " Esc Esc",
+                     c.withFile ? WithCard(c.codes) : HeadlessOptions{});
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::string> card = FirstCard(run.TraceLines());
+        ASSERT_EQ(card.size(), 24u) << run.trace;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(card[i].rfind(i == 0 ? "TextWidth 4108 " : "TextWidth 2571 ", 0), 0u) << i;
+        EXPECT_EQ(card[10], std::string(c.window) + " \"User Datacard\" = 1");
+        EXPECT_EQ(card[11], "DrawText " + std::to_string(c.headingLeft) + " 20 8 4108 " +
+                                QuotedText(card[0]));
+        // Each line is drawn as it was measured, all at one left edge, 17 pixels apart.
+        for (int n = 1; n <= 9; ++n) {
+            std::string quoted = QuotedText(card[n]);
+            EXPECT_EQ(card[11 + n], "DrawText " + std::to_string(c.linesLeft) + " " +
+                                        std::to_string(37 + 17 * (n - 1)) + " 8 2571 " + quoted)
+                << n;
+        }
+        EXPECT_EQ(card[21], "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" "
+                            "\"any\" \"Key\" null");
+        EXPECT_EQ(card[22], "GetKey = 283");
+        EXPECT_EQ(card[23], "CloseWindow 1");
+    }
+}
+
+TEST(UserDataCard, HydrogenShowsItsNineChosenLines) {
+    CleanRun run("F3 Esc Esc", WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> card = FirstCard(run.TraceLines());
+    ASSERT_EQ(card.size(), 24u) << run.trace;
+    EXPECT_EQ(card[11], "DrawText 224 20 8 4108 \"Hydrogen - H\"");
+    EXPECT_EQ(card[12], "DrawText 175 37 8 2571 \"ATOMIC NUMBER: 1\"");
+    EXPECT_EQ(card[13], "DrawText 175 54 8 2571 \"ATOMIC WEIGHT: 1.0079\"");
+    EXPECT_EQ(card[19], "DrawText 175 156 8 2571 \"SPECIFIC HEAT: 3.450 cal/g/\\xF8C\"");
+}
+
+TEST(UserDataCard, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
+    // Keys that would end the program, open a window or menu, or move the cursor on the main
+    // screen: each only closes the card.
+    const char *keys[] = {"Esc", "Enter", "F10", "F3", "F9", "Menu", "A-F10", "S-F1",
+                          "Right", "8", "a", "Space", "0x0000"};
+    for (const char *key : keys) {
+        SCOPED_TRACE(key);
+        CleanRun run(std::string("@shot before F3 @shot open ") + key + " @shot after Esc",
+                     WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
+        ASSERT_EQ(before.size(), 16000u);
+        EXPECT_EQ(before, after);
+        EXPECT_NE(before, run.Shot("open"));
+        std::vector<std::string> lines = run.TraceLines();
+        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
+        ASSERT_GE(rest.size(), 3u);
+        // Straight back to the main screen, with the cursor still on hydrogen.
+        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
+        EXPECT_EQ(rest[2], "InvertBox 52 7 78 23");
+        for (const char *other : {"OpenWindow", "RunMenu", "PickList", "ConfigNew"}) {
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
+                      other == std::string("OpenWindow") ? 1 : 0)
+                << other;
+        }
+    }
+}
+// The texts drawn by every opening of the card, heading first, in the order of the run.
+std::vector<std::vector<std::string>> CardTexts(const std::vector<std::string> &lines) {
+    std::vector<std::vector<std::string>> cards;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("OpenWindow 82 ", 0) != 0) continue;
+        std::vector<std::string> texts;
+        for (std::size_t j = i + 1; j < lines.size() && j <= i + 10; ++j)
+            texts.push_back(QuotedText(lines[j]));
+        cards.push_back(texts);
+    }
+    return cards;
+}
+
+// Lines are formatted afresh at every opening. A code the formatter has no line for (-1 from a
+// cancelled choice, 99 from a hand-edited file) shows blank, never the text an earlier opening
+// left in that line's buffer.
+TEST(UserDataCard, ACancelledOrUnknownCodeShowsABlankLineNotAnOldOne) {
+    CleanRun run("F3 Esc F9 Down Enter F1 Esc F10 Esc Esc Right F3 Esc Esc", WithCard({1, 99, 2}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> cards = CardTexts(run.TraceLines());
+    ASSERT_EQ(cards.size(), 3u) << run.trace;
+    const std::vector<std::string> blank(6, "\"\"");
+    auto expect = [&](const std::vector<std::string> &head) {
+        std::vector<std::string> texts = head;
+        texts.insert(texts.end(), blank.begin(), blank.end());
+        return texts;
+    };
+    EXPECT_EQ(cards[0], expect({"\"Hydrogen - H\"", "\"ATOMIC NUMBER: 1\"", "\"\"",
+                                "\"ATOMIC WEIGHT: 1.0079\""}));
+    // Line 1 cancelled in the configuration (F1, Escape), then previewed with F10.
+    EXPECT_EQ(cards[1], expect({"\"Hydrogen - H\"", "\"\"", "\"\"", "\"ATOMIC WEIGHT: 1.0079\""}));
+    EXPECT_EQ(cards[2], expect({"\"Helium - He\"", "\"\"", "\"\"", "\"ATOMIC WEIGHT: 4.0026\""}));
+}
+}  // namespace
