@@ -122,14 +122,14 @@ TEST(Runner, BadTokensNameTheTokenAndItsPlace) {
 }
 
 TEST(Runner, KeyNamesAreCaseInsensitiveAndCharactersAreTheirOwnCodes) {
-    HeadlessRun run = RunHeadless("# a comment line\nc C 1 ; 0x2E63 f1 ESC # trailing");
+    HeadlessRun run = RunHeadless("# a comment line\nc C 1 ; 0x2E63 f1 ESC esc # trailing");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> keys;
     for (const std::string &line : run.TraceLines())
         if (line.rfind("GetKey", 0) == 0) keys.push_back(line);
     std::vector<std::string> expected = {"GetKey = 11875", "GetKey = 11843", "GetKey = 561",
                                          "GetKey = 10043", "GetKey = 11875", "GetKey = 15104",
-                                         "GetKey = 283"};
+                                         "GetKey = 283", "GetKey = 283"};
     EXPECT_EQ(keys, expected);
 }
 
