@@ -1,0 +1,175 @@
+// The general information window through kiv-headless: the heading and the four description
+// lines each centred on the screen, the window around the widest of them, any key closing it and
+// putting the screen back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "elements/element_tables.h"
+#include "tests/headless_run.h"
+
+namespace {
+constexpr int OpeningLines = 14;  // 5 widths, the window, 5 texts, labels, the key, the close
+
+// A text as the trace writes it.
+std::string Quote(const std::string &text) {
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (c >= 0x20 && c <= 0x7E) {
+            quoted += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            quoted += hex;
+        }
+    }
+    return quoted + "\"";
+}
+
+// Every opening of the window in the run: the calls from its heading's width to its close.
+std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
+    std::vector<std::vector<std::string>> openings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("TextWidth 4108 ", 0) != 0 || i + OpeningLines > lines.size()) continue;
+        openings.emplace_back(lines.begin() + i, lines.begin() + i + OpeningLines);
+    }
+    return openings;
+}
+
+const char PressAnyKey[] =
+    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
+
+// What one opening for the element must call, worked out from its own tables: each text centred
+// on the 640-pixel screen, the window 5 pixels beyond the first of the widest texts.
+std::vector<std::string> ExpectedOpening(int element, int handle) {
+    std::string heading = std::string(AtomicNumberText[element]) + " - " + ElementName[element] +
+                          " - " + ElementSymbol[element];
+    std::vector<std::string> texts = {heading};
+    for (int n = 0; n < 4; ++n) texts.push_back(DescriptionLines[element][n]);
+    std::vector<int> widths, lefts;
+    int widest = 0;
+    for (int i = 0; i < 5; ++i) {
+        widths.push_back(int(texts[i].size()) * (i == 0 ? 16 : 10));
+        lefts.push_back((640 - widths[i]) / 2);
+        if (widths[i] > widths[widest]) widest = i;
+    }
+    std::vector<std::string> calls;
+    for (int i = 0; i < 5; ++i)
+        calls.push_back(std::string(i == 0 ? "TextWidth 4108 " : "TextWidth 2571 ") +
+                        Quote(texts[i]) + " = " + std::to_string(widths[i]));
+    calls.push_back("OpenWindow 82 " + std::to_string(lefts[widest] - 5) + " 50 " +
+                    std::to_string(lefts[widest] + widths[widest] + 5) +
+                    " 150 \"General Information\" = " + std::to_string(handle));
+    const int ys[5] = {70, 85, 100, 115, 130};
+    for (int i = 0; i < 5; ++i)
+        calls.push_back("DrawText " + std::to_string(lefts[i]) + " " + std::to_string(ys[i]) +
+                        (i == 0 ? " 8 4108 " : " 8 2571 ") + Quote(texts[i]));
+    calls.push_back(PressAnyKey);
+    calls.push_back("GetKey = 283");
+    calls.push_back("CloseWindow " + std::to_string(handle));
+    return calls;
+}
+
+TEST(GeneralInfoWindow, WorkedExamplesGiveTheirWindowsAndCentredEdges) {
+    struct Case {
+        const char *name;
+        const char *keys;  // move, then open
+        const char *window;
+        std::vector<std::string> draws;  // the five texts as drawn
+    } cases[] = {
+        // The third description line, 59 characters, is the widest.
+        {"hydrogen", "F2", "OpenWindow 82 20 50 620 150 \"General Information\" = 1",
+         {"DrawText 192 70 8 4108 \"1 - Hydrogen - H\"", "DrawText 40 85 8 2571 ",
+          "DrawText 45 100 8 2571 ", "DrawText 25 115 8 2571 ", "DrawText 40 130 8 2571 "}},
+        // The heading is wider than the placeholder lines: the window is centred on it.
+        {"element 112", "Left F2", "OpenWindow 82 155 50 485 150 \"General Information\" = 1",
+         {"DrawText 160 70 8 4108 \"112 - Ununbium - Uub\"", "DrawText 315 85 8 2571 \" \"",
+          "DrawText 310 100 8 2571 \"No\"", "DrawText 300 115 8 2571 \"Info\"",
+          "DrawText 305 130 8 2571 \"Yet\""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = RunHeadless(std::string(c.keys) + " Esc Esc");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+        ASSERT_EQ(openings.size(), 1u) << run.trace;
+        const std::vector<std::string> &calls = openings[0];
+        EXPECT_EQ(calls[5], c.window);
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(calls[6 + i].rfind(c.draws[i], 0), 0u) << calls[6 + i];
+        EXPECT_EQ(calls[11], PressAnyKey);
+        EXPECT_EQ(calls[13], "CloseWindow 1");
+    }
+}
+
+// All 112 elements in one run: the texts measured and drawn are the element's own, and every
+// window follows the rule and fits the screen with its shadow.
+TEST(GeneralInfoWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
+    std::string keys = "F2 Esc";
+    for (int i = 1; i < ElementCount; ++i) keys += " Right F2 Esc";
+    HeadlessRun run = RunHeadless(keys + " Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+    ASSERT_EQ(openings.size(), std::size_t(ElementCount));
+    for (int i = 0; i < ElementCount; ++i) {
+        SCOPED_TRACE(ElementName[i]);
+        EXPECT_EQ(openings[i], ExpectedOpening(i, i + 1));
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(openings[i][5].c_str(), "OpenWindow 82 %d %d %d %d", &x1, &y1, &x2,
+                              &y2),
+                  4);
+        EXPECT_GE(x1, 0);
+        EXPECT_LE(x2 + 6, 639);  // the shadow strip
+    }
+}
+
+// A description line of 60 characters, the longest allowed, gives the widest window.
+TEST(GeneralInfoWindow, ASixtyCharacterLineGivesTheWidestWindow) {
+    int element = -1;
+    for (int i = 0; i < ElementCount && element < 0; ++i)
+        for (int n = 0; n < 4; ++n)
+            if (std::string(DescriptionLines[i][n]).size() == 60) element = i;
+    if (element < 0) GTEST_SKIP() << "no element has a 60-character description line";
+    std::string keys;
+    for (int i = 0; i < element; ++i) keys += "Right ";
+    HeadlessRun run = RunHeadless(keys + "F2 Esc Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0][5], "OpenWindow 82 15 50 625 150 \"General Information\" = 1");
+}
+
+TEST(GeneralInfoWindow, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
+    // Keys that would end the program, open a window or menu, or move the cursor on the main
+    // screen: each only closes the window.
+    const char *keys[] = {"Esc", "Enter", "F10", "F2", "F7", "Menu", "A-F10", "S-F1",
+                          "Left", "3", "z", "Space", "0x0000"};
+    for (const char *key : keys) {
+        SCOPED_TRACE(key);
+        HeadlessRun run = RunHeadless(std::string("@shot before F2 @shot open ") + key +
+                                      " @shot after Esc");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
+        ASSERT_EQ(before.size(), 16000u);
+        EXPECT_EQ(before, after);
+        EXPECT_NE(before, run.Shot("open"));
+        std::vector<std::string> lines = run.TraceLines();
+        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
+        ASSERT_GE(rest.size(), 3u);
+        // Straight back to the main screen, with the cursor still on hydrogen.
+        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
+        EXPECT_EQ(rest[2], "InvertBox 52 7 78 23");
+        for (const char *other : {"OpenWindow", "RunMenu", "PickList"}) {
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
+                      other == std::string("OpenWindow") ? 1 : 0)
+                << other;
+        }
+    }
+}
+}  // namespace
