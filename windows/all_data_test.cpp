@@ -1,0 +1,207 @@
+// The all data window through kiv-headless: seventeen property lines as one block at the left
+// edge of the widest text, the element named in the title bar, any key closing it and putting
+// the screen back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "elements/element_tables.h"
+#include "elements/elements.h"
+#include "tests/headless_run.h"
+
+namespace {
+constexpr int LineCount = 17;
+constexpr int OpeningLines = 1 + LineCount + 1 + LineCount + 3;  // widths, window, texts, end
+
+// A text as the trace writes it.
+std::string Quote(const std::string &text) {
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (c >= 0x20 && c <= 0x7E) {
+            quoted += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            quoted += hex;
+        }
+    }
+    return quoted + "\"";
+}
+
+// Every opening of the window in the run: the calls from the title's width to the close.
+std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
+    std::vector<std::vector<std::string>> openings;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind("TextWidth 2571 ", 0) != 0 || i + OpeningLines > lines.size()) continue;
+        openings.emplace_back(lines.begin() + i, lines.begin() + i + OpeningLines);
+    }
+    return openings;
+}
+
+// The seventeen plain lines of the element, from the property-line formatter of this build with
+// the element's own classification.
+std::vector<std::string> PlainLines(int element) {
+    int16_t saved = CurrentElement;
+    CurrentElement = int16_t(element);
+    ClassifyElement(element);
+    std::vector<std::string> lines;
+    for (int code = 1; code <= LineCount; ++code) {
+        char line[50] = "";
+        FormatPropertyLine(code, PlainForm, line);
+        lines.push_back(line);
+    }
+    CurrentElement = saved;
+    return lines;
+}
+
+std::string RightPresses(int count) {
+    std::string keys;
+    for (int i = 0; i < count; ++i) keys += "Right ";
+    return keys;
+}
+
+const char PressAnyKey[] =
+    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
+
+// What one opening for the element must call: the title measured in the title bar's font, each
+// line in SmallFont, the window 15 pixels beyond the first of the widest texts, every line at
+// that text's left edge, 10 pixels apart from y 16.
+std::vector<std::string> ExpectedOpening(int element, int handle) {
+    std::string title = std::string(ElementName[element]) + " - " + ElementSymbol[element];
+    std::vector<std::string> texts = {title};
+    std::vector<std::string> lines = PlainLines(element);
+    texts.insert(texts.end(), lines.begin(), lines.end());
+    std::vector<int> widths;
+    int widest = 0;
+    for (int i = 0; i <= LineCount; ++i) {
+        widths.push_back(int(texts[i].size()) * (i == 0 ? 10 : 8));
+        if (widths[i] > widths[widest]) widest = i;
+    }
+    int left = (640 - widths[widest]) / 2;
+    std::vector<std::string> calls;
+    for (int i = 0; i <= LineCount; ++i)
+        calls.push_back(std::string(i == 0 ? "TextWidth 2571 " : "TextWidth 2056 ") +
+                        Quote(texts[i]) + " = " + std::to_string(widths[i]));
+    calls.push_back("OpenWindow 82 " + std::to_string(left - 15) + " 1 " +
+                    std::to_string(left + widths[widest] + 15) + " 188 " + Quote(title) + " = " +
+                    std::to_string(handle));
+    for (int n = 1; n <= LineCount; ++n)
+        calls.push_back("DrawText " + std::to_string(left) + " " + std::to_string(6 + 10 * n) +
+                        " 8 2056 " + Quote(texts[n]));
+    calls.push_back(PressAnyKey);
+    calls.push_back("GetKey = 283");
+    calls.push_back("CloseWindow " + std::to_string(handle));
+    return calls;
+}
+
+TEST(AllDataWindow, WorkedExamplesGiveTheirWindows) {
+    struct Case {
+        const char *name;
+        std::string keys;  // move, then open
+        const char *window;
+        int widest;              // the line that decides the window
+        const char *widestDraw;  // as drawn, at the common left edge
+    } cases[] = {
+        {"hydrogen", "F4", "OpenWindow 82 189 1 451 188 \"Hydrogen - H\" = 1", 8,
+         "DrawText 204 86 8 2056 \"SPECIFIC HEAT: 3.450 cal/g/\\xF8C\""},
+        // The widest line of any element, 288 pixels.
+        {"tellurium by digit and arrows", "6 Left Left F4",
+         "OpenWindow 82 161 1 479 188 \"Tellurium - Te\" = 1", 17,
+         "DrawText 176 176 8 2056 \"TYPICAL USE: Vulcanization of Rubber\""},
+        {"tellurium by 51 Right presses", RightPresses(51) + "F4",
+         "OpenWindow 82 161 1 479 188 \"Tellurium - Te\" = 1", 17,
+         "DrawText 176 176 8 2056 \"TYPICAL USE: Vulcanization of Rubber\""},
+        // Two lines of 224 pixels, e-CONFIG and DISCOVERED BY: the first of them decides.
+        {"element 112", "Left F4", "OpenWindow 82 193 1 447 188 \"Ununbium - Uub\" = 1", 6,
+         "DrawText 208 66 8 2056 \"e-CONFIG: [Rn] 5f14 6d10 7s2\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = RunHeadless(c.keys + " Esc Esc");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+        ASSERT_EQ(openings.size(), 1u) << run.trace;
+        EXPECT_EQ(openings[0][18], c.window);
+        EXPECT_EQ(openings[0][18 + c.widest], c.widestDraw);
+    }
+}
+
+TEST(AllDataWindow, ElementOneHundredTwelveShowsItsMissingValues) {
+    HeadlessRun run = RunHeadless("Left F4 Esc Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+    ASSERT_EQ(openings.size(), 1u);
+    std::vector<std::string> draws(openings[0].begin() + 19, openings[0].begin() + 36);
+    EXPECT_EQ(std::count_if(draws.begin(), draws.end(),
+                            [](const std::string &l) { return l.find("---") != std::string::npos; }),
+              9);
+    EXPECT_EQ(draws[2], "DrawText 208 36 8 2056 \"MELTING POINT: --- \\xF8C\"");
+    EXPECT_EQ(draws[4], "DrawText 208 56 8 2056 \"DENSITY: --- g/ml\"");
+    EXPECT_EQ(draws[16], "DrawText 208 176 8 2056 \"TYPICAL USE: None\"");
+}
+
+// All 112 elements in one run, reached by arrow keys: the lines are the element's own, with its
+// own classification, in code order, and every window follows the rule and fits the screen.
+TEST(AllDataWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
+    const char *labels[LineCount] = {
+        "ATOMIC NUMBER: ", "ATOMIC WEIGHT: ", "MELTING POINT: ",   "BOILING POINT: ",
+        "DENSITY: ",       "e-CONFIG: ",      "OXIDATION STATES: ", "SPECIFIC HEAT: ",
+        "ELECTRONEGATIVITY: ", "NATURAL STATE: ", "FAMILY: ",      "CRYSTAL STRUCT: ",
+        "ACID/BASE PROP: ", "ELECT. CONDUCTANCE: ", "DISCOVERED BY: ", "DATE DISCOVERED: ",
+        "TYPICAL USE: "};
+    std::string keys = "F4 Esc";
+    for (int i = 1; i < ElementCount; ++i) keys += " Right F4 Esc";
+    HeadlessRun run = RunHeadless(keys + " Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
+    ASSERT_EQ(openings.size(), std::size_t(ElementCount));
+    for (int i = 0; i < ElementCount; ++i) {
+        SCOPED_TRACE(ElementName[i]);
+        EXPECT_EQ(openings[i], ExpectedOpening(i, i + 1));
+        for (int n = 1; n <= LineCount; ++n)
+            EXPECT_NE(openings[i][18 + n].find(std::string(" 8 2056 \"") + labels[n - 1]),
+                      std::string::npos)
+                << openings[i][18 + n];
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        ASSERT_EQ(std::sscanf(openings[i][18].c_str(), "OpenWindow 82 %d %d %d %d", &x1, &y1, &x2,
+                              &y2),
+                  4);
+        EXPECT_GE(x1, 0);
+        EXPECT_LE(x2 + 6, 639);  // the shadow strip
+    }
+}
+
+TEST(AllDataWindow, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
+    const char *keys[] = {"Esc", "Enter", "F10", "F4", "F8", "Menu", "A-F10", "S-F1",
+                          "Down", "5", "q", "Tab", "0x0000"};
+    for (const char *key : keys) {
+        SCOPED_TRACE(key);
+        HeadlessRun run = RunHeadless(std::string("Right Down @shot before F4 @shot open ") + key +
+                                      " @shot after Esc");
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
+        ASSERT_EQ(before.size(), 16000u);
+        EXPECT_EQ(before, after);
+        EXPECT_NE(before, run.Shot("open"));
+        std::vector<std::string> lines = run.TraceLines();
+        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
+        ASSERT_GE(rest.size(), 3u);
+        // Straight back to the main screen, with the cursor still on neon.
+        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
+        EXPECT_EQ(rest[2], "InvertBox 562 27 588 43");
+        for (const char *other : {"OpenWindow", "RunMenu", "PickList"}) {
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
+                      other == std::string("OpenWindow") ? 1 : 0)
+                << other;
+        }
+    }
+}
+}  // namespace
