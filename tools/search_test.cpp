@@ -12,8 +12,10 @@
 #include "tests/headless_run.h"
 
 namespace {
+using namespace std::string_literals;
+
 std::string CursorBox(int element) {
-    return "InvertBox " + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
+    return "InvertBox "s + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
            " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
 }
 
@@ -77,13 +79,13 @@ TEST(Search, TheHighlightedRowOfEachListBecomesTheElement) {
                                   "ShowDialog 145 14 \"Atomic Number\""};
     const char *const *texts[] = {ElementName, ElementSymbol, AtomicNumberText};
     for (const Case &c : cases) {
-        HeadlessRun run = RunHeadless("F5 " + std::string(c.keys) + " @shot after " +
+        HeadlessRun run = RunHeadless("F5 "s + std::string(c.keys) + " @shot after " +
                                       Walk(c.element) + " @shot walked Esc");
         ASSERT_EQ(run.status, 0) << c.keys << ": " << run.err;
         std::vector<std::string> lines = SearchLines(run);
         ASSERT_GE(lines.size(), 118u) << c.keys;
         EXPECT_EQ(lines[0], "PickList \"&Search by Element Name|S&earch by Atomic Symbol|"
-                            "Se&arch by Atomic Number\" 120 45 0 0 = " + std::to_string(c.kind))
+                            "Se&arch by Atomic Number\" 120 45 0 0 = "s + std::to_string(c.kind))
             << c.keys;
         EXPECT_EQ(lines[1], "InitDialog") << c.keys;
         for (int i = 0; i < ElementCount; ++i) {
@@ -93,7 +95,7 @@ TEST(Search, TheHighlightedRowOfEachListBecomesTheElement) {
         }
         EXPECT_EQ(lines[114], titles[c.kind]) << c.keys;
         EXPECT_EQ(lines[115], "RunDialog") << c.keys;
-        EXPECT_EQ(lines[116], "GetListSelection 0 = " + std::to_string(c.row)) << c.keys;
+        EXPECT_EQ(lines[116], "GetListSelection 0 = "s + std::to_string(c.row)) << c.keys;
         EXPECT_EQ(lines[117], "CloseDialog") << c.keys;
         ExpectBlink(lines, 118, c.element, c.keys);
         // The lists leave nothing behind: the screen after the search equals the one reached by
@@ -136,7 +138,7 @@ TEST(Search, ThePickListAndEachListStandWhereTheyShould) {
         {"a @shot list Enter", 145, 14, 372, 183},
     };
     for (const Case &c : cases) {
-        HeadlessRun run = RunHeadless("F5 @shot pick " + std::string(c.keys) + " Esc");
+        HeadlessRun run = RunHeadless("F5 @shot pick "s + std::string(c.keys) + " Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<unsigned char> list = run.Shot("list"), pick = run.Shot("pick");
         ASSERT_EQ(list.size(), 16000u);

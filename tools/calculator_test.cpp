@@ -1,0 +1,323 @@
+// The molecular weight calculator through kiv-headless: formulas with their subscripts and
+// totals, the count list, terms at the right edge of the window, Clear, re-entry, the keys that
+// move the cursor, the search from inside, the help window, and the table given back exactly.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screen/screen.h"
+#include "tests/headless_run.h"
+
+namespace {
+using namespace std::string_literals;
+
+const std::string Blanks28(28, ' ');
+const std::string TooBig = "DrawText 120 24 8 2571 \"Molecule too big, PRESS F3  \"";
+
+bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
+
+std::string Repeat(const std::string &keys, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += " " + keys;
+    return all;
+}
+
+// Keys that put the cursor on the element: 7 jumps to hydrogen, Right steps on.
+std::string Walk(int element) { return "7"s + Repeat("Right", element); }
+
+// One term: Enter on the element, then the count chosen from "1" in the count list.
+std::string Term(int element, int count) {
+    std::string choose = count == 99 ? " End" : Repeat("Down", count - 1);
+    return " "s + Walk(element) + " Enter" + choose + " Enter";
+}
+const std::string H = " 7 Enter Enter", He = " 9 Enter Enter";  // a term of count 1
+
+// The calculator's own lines: from its window's opening to its closing (of the first visit).
+std::vector<std::string> CalculatorLines(const HeadlessRun &run) {
+    std::vector<std::string> lines = TraceSlice(run.TraceLines(), "OpenWindow 81 113 4 400 60");
+    if (lines.empty()) return lines;
+    std::string close = "CloseWindow "s + lines[0].substr(lines[0].rfind(' ') + 1);
+    auto end = std::find(lines.begin(), lines.end(), close);
+    return std::vector<std::string>(lines.begin(), end);
+}
+
+std::string CursorBox(int element) {
+    return "InvertBox "s + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
+           " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
+}
+
+// The formula as drawn: symbols at y 22 and counts at y 27, blanks left out.
+std::vector<std::string> Drawn(const std::vector<std::string> &lines) {
+    static const std::regex term("DrawText \\d+ (22 8 2571|27 8 2056) .*");
+    std::vector<std::string> drawn;
+    for (const std::string &line : lines)
+        if (std::regex_match(line, term) && line.find(Blanks28) == std::string::npos)
+            drawn.push_back(line);
+    return drawn;
+}
+
+std::string LastStatus(const std::vector<std::string> &lines) {
+    std::string status;
+    for (const std::string &line : lines)
+        if (Starts(line, "DrawText 120 42 3 2571 ")) status = line.substr(23);
+    return status;
+}
+
+long CountOf(const std::vector<std::string> &lines, const std::string &line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+bool Ink(const std::vector<unsigned char> &shot, int x, int y) {
+    return (shot[std::size_t(y) * 80 + std::size_t(x) / 8] >> (7 - x % 8) & 1) != 0;
+}
+
+// Every symbol and count ends inside the window's frame, which stands at x 400.
+void ExpectInsideTheWindow(const std::vector<std::string> &drawn, const std::string &what) {
+    static const std::regex parts("DrawText (\\d+) (22|27) \\d+ \\d+ \"(.*)\"");
+    for (const std::string &line : drawn) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(line, m, parts)) << line;
+        int cell = m[2] == "22" ? 10 : 8;
+        EXPECT_LE(std::stoi(m[1]) + cell * int(m[3].length()) - 1, 399) << what << ": " << line;
+    }
+}
+
+// The table before F6 and after the calculator closes; the frame and shadow on the right of the
+// window as first opened and with the formula standing.
+void ExpectScreensKept(const HeadlessRun &run, const std::string &what) {
+    std::vector<unsigned char> before = run.Shot("before"), ready = run.Shot("ready"),
+                               full = run.Shot("full");
+    ASSERT_EQ(before.size(), 16000u) << what;
+    ASSERT_EQ(full.size(), 16000u) << what;
+    EXPECT_TRUE(before == run.Shot("after")) << what << ": the table is given back bit for bit";
+    for (int y = 4; y <= 64; ++y)
+        for (int x = 400; x <= 406; ++x)
+            EXPECT_EQ(Ink(full, x, y), Ink(ready, x, y)) << what << " at " << x << "," << y;
+}
+
+// The shots for ExpectScreensKept: "before" on hydrogen, "after" back on hydrogen once the
+// calculator has closed.
+HeadlessRun RunFormula(const std::string &keys) {
+    return RunHeadless("@shot before F6 @shot ready"s + keys + " @shot full Esc 7 @shot after Esc");
+}
+
+TEST(Calculator, FormulasShowTheirTermsAndTheSinglePrecisionTotal) {
+    struct Case {
+        const char *name;
+        std::vector<std::pair<int, int>> terms;  // element, count
+        std::vector<std::string> drawn;
+        const char *status;
+    } cases[] = {
+        {"H2O", {{0, 2}, {7, 1}},
+         {"DrawText 120 22 8 2571 \"H\"", "DrawText 132 27 8 2056 \"2\"", "DrawText 142 22 8 2571 \"O\""},
+         "\"Mwt = 18.0152\""},
+        {"Ta3", {{72, 3}}, {"DrawText 120 22 8 2571 \"Ta\"", "DrawText 142 27 8 2056 \"3\""},
+         "\"Mwt = 542.8438\""},
+        {"C6H12O6", {{5, 6}, {0, 12}, {7, 6}},
+         {"DrawText 120 22 8 2571 \"C\"", "DrawText 132 27 8 2056 \"6\"", "DrawText 142 22 8 2571 \"H\"",
+          "DrawText 154 27 8 2056 \"12\"", "DrawText 174 22 8 2571 \"O\"", "DrawText 186 27 8 2056 \"6\""},
+         "\"Mwt = 180.1572\""},
+        {"U99", {{91, 99}}, {"DrawText 120 22 8 2571 \"U\"", "DrawText 132 27 8 2056 \"99\""},
+         "\"Mwt = 23564.8711\""},
+        {"Uub99", {{111, 99}}, {"DrawText 120 22 8 2571 \"Uub\"", "DrawText 152 27 8 2056 \"99\""},
+         "\"Mwt = 27423.0000\""},
+        {"H", {{0, 1}}, {"DrawText 120 22 8 2571 \"H\""}, "\"Mwt = 1.0079\""},
+    };
+    for (const Case &c : cases) {
+        std::string keys;
+        for (const auto &[element, count] : c.terms) keys += Term(element, count);
+        HeadlessRun run = RunFormula(keys);
+        ASSERT_EQ(run.status, 0) << c.name << ": " << run.err;
+        std::vector<std::string> lines = CalculatorLines(run);
+        EXPECT_EQ(Drawn(lines), c.drawn) << c.name;
+        EXPECT_EQ(LastStatus(lines), c.status) << c.name;
+        EXPECT_EQ(lines[3], "DrawText 120 42 3 2571 \"READY, F1 for Help\"") << c.name;
+        EXPECT_EQ(lines[1], "ShowKeyLabels \"Help\" \"Select\" \"Clear\" \"Find\" null null null null "
+                            "null \"Quit\"") << c.name;
+        // One count list per term, "1" to "99", titled with the symbol.
+        EXPECT_EQ(CountOf(lines, "InitDialog"), long(c.terms.size())) << c.name;
+        EXPECT_EQ(CountOf(lines, "AddListItem 0 -1 \"99\""), long(c.terms.size())) << c.name;
+        EXPECT_EQ(CountOf(lines, "AddListItem 0 -1 \"100\""), 0) << c.name;
+        std::string title = "ShowDialog 402 15 \"How Many " +
+                            c.drawn[0].substr(c.drawn[0].find('"') + 1, c.drawn[0].size() -
+                                              c.drawn[0].find('"') - 2) + " Atoms?\"";
+        EXPECT_EQ(CountOf(lines, title), 1) << c.name << ": " << title;
+        ExpectScreensKept(run, c.name);
+        std::filesystem::remove_all(run.folder);
+    }
+}
+
+TEST(Calculator, TheCountListTakesItsHighlightedRowWhicheverKeyEndsIt) {
+    struct Case {
+        const char *keys;
+        int row;
+    } cases[] = {
+        {"Enter", 0},      {"Esc", 0},       {"F9", 0},           {"1 1 1 Enter", 11},
+        {"Down F9", 1},    {"End F10", 98},  {"PgDn Enter", 10},  {"End Home Esc", 0},
+        {"Up Esc", 0},     {"9 9 Enter", 89}, {"End Down Enter", 98},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunFormula(" "s + Walk(5) + " Enter " + c.keys);
+        ASSERT_EQ(run.status, 0) << c.keys << ": " << run.err;
+        std::vector<std::string> lines = CalculatorLines(run);
+        EXPECT_EQ(CountOf(lines, "ShowDialog 402 15 \"How Many C Atoms?\""), 1) << c.keys;
+        EXPECT_EQ(CountOf(lines, "GetListSelection 0 = "s + std::to_string(c.row)), 1) << c.keys;
+        std::vector<std::string> drawn = {"DrawText 120 22 8 2571 \"C\""};
+        if (c.row > 0)
+            drawn.push_back("DrawText 132 27 8 2056 \""s + std::to_string(c.row + 1) + "\"");
+        EXPECT_EQ(Drawn(lines), drawn) << c.keys;
+        std::filesystem::remove_all(run.folder);
+    }
+}
+
+// The last term of a line must end inside the window with any count: a symbol is refused when
+// it and a two-digit count would pass x 399, as well as past x 368. After a refusal only F3
+// lets the formula go on. Each refusal is followed by the keys that would choose 99 had a count
+// list opened.
+TEST(Calculator, TermsAtTheRightEdgeStayInsideTheWindow) {
+    struct Case {
+        const char *what;
+        std::string keys;
+        int lists;                       // count lists opened
+        std::vector<std::string> last;   // the last terms drawn
+        bool message;
+    } cases[] = {
+        {"21 one-letter terms, the 22nd refused", "7"s + Repeat("Enter Enter", 21) + " Enter", 21,
+         {"DrawText 348 22 8 2571 \"H\"", "DrawText 360 22 8 2571 \"H\""}, true},
+        {"one letter at 368 with 99", He.substr(1) + Repeat("Enter Enter", 7) + Repeat(H, 6) + Term(0, 99),
+         15, {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"99\""}, false},
+        {"two letters at 362 with 99", "9"s + Repeat("Enter Enter", 11) + " Enter End Enter", 12,
+         {"DrawText 362 22 8 2571 \"He\"", "DrawText 384 27 8 2056 \"99\""}, false},
+        {"two letters at 364 refused, then one letter too",
+         "9"s + Repeat("Enter Enter", 10) + H + H + " 9 Enter End Enter 7 Enter End Enter", 12,
+         {"DrawText 340 22 8 2571 \"H\"", "DrawText 352 22 8 2571 \"H\""}, true},
+        {"two letters at 368 refused", "9"s + Repeat("Enter Enter", 8) + Repeat(H, 6) + " " +
+         Walk(25) + " Enter End Enter", 14, {"DrawText 344 22 8 2571 \"H\"", "DrawText 356 22 8 2571 \"H\""}, true},
+        {"three letters at 352 with 99", "9"s + Repeat("Enter Enter", 10) + H + " 7 Left Enter End Enter",
+         12, {"DrawText 352 22 8 2571 \"Uub\"", "DrawText 384 27 8 2056 \"99\""}, false},
+        {"three letters at 354 refused", "9"s + Repeat("Enter Enter", 9) + Repeat(H, 3) + " 7 Left Enter End Enter",
+         12, {"DrawText 330 22 8 2571 \"H\"", "DrawText 342 22 8 2571 \"H\""}, true},
+        {"three letters at 368 refused", "9"s + Repeat("Enter Enter", 8) + Repeat(H, 6) + " 7 Left Enter End Enter",
+         14, {"DrawText 344 22 8 2571 \"H\"", "DrawText 356 22 8 2571 \"H\""}, true},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunFormula(" "s + c.keys);
+        ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+        std::vector<std::string> lines = CalculatorLines(run), drawn = Drawn(lines);
+        EXPECT_EQ(CountOf(lines, "InitDialog"), c.lists) << c.what;
+        ASSERT_GE(drawn.size(), 2u) << c.what;
+        EXPECT_EQ(std::vector<std::string>(drawn.end() - 2, drawn.end()), c.last) << c.what;
+        ExpectInsideTheWindow(drawn, c.what);
+        bool message = CountOf(lines, TooBig) > 0;
+        EXPECT_EQ(message, c.message) << c.what;
+        if (message) {
+            // The blanks first, then the message, and nothing after it but the status line's
+            // toggles: the total is unchanged.
+            auto at = std::find(lines.begin(), lines.end(), TooBig);
+            EXPECT_EQ(*(at - 1), "DrawText 120 20 8 2571 \""s + Blanks28 + "\"") << c.what;
+            EXPECT_EQ(LastStatus(lines), LastStatus(std::vector<std::string>(lines.begin(), at)))
+                << c.what;
+        }
+        ExpectScreensKept(run, c.what);
+        std::filesystem::remove_all(run.folder);
+    }
+}
+
+TEST(Calculator, ClearAndReentryStartFromReady) {
+    HeadlessRun run = RunHeadless("F6 @shot ready 7"s + Repeat("Enter Enter", 21) +
+                                  " Enter @shot full F3 @shot cleared Enter Enter @shot again Esc"
+                                  " F6 @shot reentered Esc Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> lines = CalculatorLines(run);
+    std::vector<std::string> cleared = TraceSlice(lines, "GetKey = 15616");  // F3
+    ASSERT_GE(cleared.size(), 8u);
+    EXPECT_EQ(cleared[3], "DrawText 120 22 8 2571 \""s + Blanks28 + "\"");
+    EXPECT_EQ(cleared[4], "DrawText 120 27 8 2571 \""s + Blanks28 + "\"");
+    EXPECT_EQ(cleared[7], "DrawText 120 42 3 2571 \"READY, F1 for Help\"");
+    EXPECT_EQ(Drawn(cleared), std::vector<std::string>{"DrawText 120 22 8 2571 \"H\""});
+    EXPECT_EQ(LastStatus(cleared), "\"Mwt = 1.0079\"");
+    // F3 wipes the message and the formula: the window is as first opened, bit for bit; so is
+    // the second visit's.
+    EXPECT_EQ(run.Shot("ready").size(), 16000u);
+    EXPECT_FALSE(run.Shot("ready") == run.Shot("full"));
+    EXPECT_TRUE(run.Shot("ready") == run.Shot("cleared"));
+    EXPECT_TRUE(run.Shot("ready") == run.Shot("reentered"));
+    std::vector<std::string> second = TraceSlice(run.TraceLines(), "OpenWindow 81 113 4 400 60 "
+                                                 "\"Molecular Wt. Calculator\" = 2");
+    ASSERT_GE(second.size(), 4u);
+    EXPECT_EQ(second[3], "DrawText 120 42 3 2571 \"READY, F1 for Help\"");
+    std::filesystem::remove_all(run.folder);
+}
+
+TEST(Calculator, KeysMoveOnlyTheCursorAndTheSearchLeavesTheFormula) {
+    struct Case {
+        const char *keys;
+        int element;
+    } cases[] = {
+        {"5", 77},      {"1", 86},            {"9", 1},           {"3", 102},
+        {"7 Left", 111}, {"7 Left Right", 0}, {"9 Up", 102},      {"5 Down", 109},
+        {"a z Space F5 F7 F9 Tab", 7},        {"F4 e u Enter", 91}, {"F4 Esc", 7},
+        {"5 F4 a 1 Enter", 9},                {"F1 Esc 8", 27},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunHeadless("F6"s + Term(0, 2) + Term(7, 1) + " " + c.keys + " Esc Esc");
+        ASSERT_EQ(run.status, 0) << c.keys << ": " << run.err;
+        std::vector<std::string> lines = CalculatorLines(run);
+        // The cursor of the last pass, shown before its key.
+        std::string cursor;
+        for (const std::string &line : lines)
+            if (Starts(line, "InvertBox")) cursor = line;
+        EXPECT_EQ(cursor, CursorBox(c.element)) << c.keys;
+        // Never the panel while the calculator runs; the formula and total stay as they were.
+        for (const std::string &line : lines) EXPECT_FALSE(Starts(line, "DrawText 120 28 ")) << c.keys;
+        EXPECT_EQ(Drawn(lines).size(), 3u) << c.keys;
+        EXPECT_EQ(LastStatus(lines), "\"Mwt = 18.0152\"") << c.keys;
+        // The search's blink in the calculator: the cursor alone, six times, each with its pause.
+        std::vector<std::string> search = TraceSlice(lines, "PickList");
+        if (!search.empty()) {
+            if (!search[0].ends_with("= -1")) search = TraceSlice(search, "CloseDialog");
+            ASSERT_GE(search.size(), 13u) << c.keys;
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_TRUE(Starts(search[1 + 2 * i], "InvertBox")) << c.keys << " " << i;
+                EXPECT_EQ(search[2 + 2 * i], "Delay 150") << c.keys << " " << i;
+            }
+        }
+        std::filesystem::remove_all(run.folder);
+    }
+}
+
+TEST(Calculator, HelpWindowListsTheKeysAndGivesTheScreenBack) {
+    HeadlessRun run = RunHeadless("F6 "s + Walk(5) + " Enter Enter @shot shown F1 @shot help x "
+                                  "@shot back Esc Esc");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> help = TraceSlice(CalculatorLines(run), "GetKey = 15104", "CloseWindow");
+    const std::vector<std::string> expected = {
+        "GetKey = 15104",
+        CursorBox(5),
+        "DrawText 120 42 3 2571 \"Mwt = 12.0110\"",
+        "TextWidth 2571 \"               then select how many of that element\" = 510",
+        "OpenWindow 81 55 30 585 175 \"M W C   H e l p\" = 2",
+        "DrawText 65 50 8 2571 \"F1 ........... Molecular Wt. Calculator Help\"",
+        "DrawText 65 65 8 2571 \"F2 or ENTER .. Selects the element at the cursor,\"",
+        "DrawText 65 80 8 2571 \"               then select how many of that element\"",
+        "DrawText 65 95 8 2571 \"F3 ........... Clear the calculator\"",
+        "DrawText 65 110 8 2571 \"F4 ........... Search for an Element\"",
+        "DrawText 65 125 8 2571 \"ARROW Keys ... Moves the cursor to next Element\"",
+        "DrawText 65 140 8 2571 \"#1 thru #9 ... Quickly jump around the Table\"",
+        "DrawText 65 155 8 2571 \"F10 or ESC ... Quits the Wt. Calculator\"",
+        "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null",
+        "GetKey = 11640",
+    };
+    EXPECT_EQ(help, expected);
+    std::vector<std::string> lines = CalculatorLines(run);
+    EXPECT_EQ(CountOf(lines, "CloseWindow 2"), 1);
+    EXPECT_EQ(run.Shot("shown").size(), 16000u);
+    EXPECT_TRUE(run.Shot("shown") == run.Shot("back"));
+    EXPECT_FALSE(run.Shot("shown") == run.Shot("help"));
+    std::filesystem::remove_all(run.folder);
+}
+}  // namespace
