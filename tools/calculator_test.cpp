@@ -3,8 +3,9 @@
 // move the cursor, the search from inside, the help window, and the table given back exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,13 +51,29 @@ std::string CursorBox(int element) {
            " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
 }
 
+struct TextCall {
+    int x, y, rule, font;
+    std::string text;
+};
+
+// A DrawText line taken apart; false for any other line.
+bool ParseDrawText(const std::string &line, TextCall &call) {
+    if (std::sscanf(line.c_str(), "DrawText %d %d %d %d", &call.x, &call.y, &call.rule, &call.font) != 4)
+        return false;
+    std::size_t open = line.find('"'), close = line.rfind('"');
+    call.text = open < close ? line.substr(open + 1, close - open - 1) : "";
+    return true;
+}
+
 // The formula as drawn: symbols at y 22 and counts at y 27, blanks left out.
 std::vector<std::string> Drawn(const std::vector<std::string> &lines) {
-    static const std::regex term("DrawText \\d+ (22 8 2571|27 8 2056) .*");
     std::vector<std::string> drawn;
-    for (const std::string &line : lines)
-        if (std::regex_match(line, term) && line.find(Blanks28) == std::string::npos)
+    for (const std::string &line : lines) {
+        TextCall call;
+        if (!ParseDrawText(line, call) || call.rule != 8 || call.text == Blanks28) continue;
+        if ((call.y == 22 && call.font == 2571) || (call.y == 27 && call.font == 2056))
             drawn.push_back(line);
+    }
     return drawn;
 }
 
@@ -77,12 +94,11 @@ bool Ink(const std::vector<unsigned char> &shot, int x, int y) {
 
 // Every symbol and count ends inside the window's frame, which stands at x 400.
 void ExpectInsideTheWindow(const std::vector<std::string> &drawn, const std::string &what) {
-    static const std::regex parts("DrawText (\\d+) (22|27) \\d+ \\d+ \"(.*)\"");
     for (const std::string &line : drawn) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_match(line, m, parts)) << line;
-        int cell = m[2] == "22" ? 10 : 8;
-        EXPECT_LE(std::stoi(m[1]) + cell * int(m[3].length()) - 1, 399) << what << ": " << line;
+        TextCall call;
+        ASSERT_TRUE(ParseDrawText(line, call)) << line;
+        int cell = call.y == 22 ? 10 : 8;
+        EXPECT_LE(call.x + cell * int(call.text.length()) - 1, 399) << what << ": " << line;
     }
 }
 
