@@ -39,6 +39,11 @@ constexpr bool IsCaption(const char *text) {
     return std::char_traits<char>::length(text) == CaptionLength;
 }
 
+template <int Count>
+constexpr Group GroupOf(const char *caption, const Box (&boxes)[Count]) {
+    return {caption, boxes, Count};
+}
+
 // Rectangles of the groups over the table picture: cell (column, row) spans x 52 + 30 column to
 // 78 + 30 column and y 7 + 20 row to 23 + 20 row. Where one rectangle spans several cells the
 // gutters between them are inverted too, so a group shows as one solid block.
@@ -53,10 +58,10 @@ constexpr Box Gases[] = {
 static_assert(std::size(Gases) == 4);
 
 constexpr Box Liquids[] = {
-    {52, 107, 78, 143},   // Cs Fr
+    {52, 107, 78, 143},    // Cs Fr
     {382, 107, 408, 123},  // Hg
-    {412, 67, 438, 83},   // Ga
-    {532, 67, 558, 83},   // Br
+    {412, 67, 438, 83},    // Ga
+    {532, 67, 558, 83},    // Br
 };
 static_assert(std::size(Liquids) == 4);
 
@@ -84,11 +89,12 @@ constexpr Box Synthetic[] = {
 };
 static_assert(std::size(Synthetic) == 4);
 
+// Rows in pick-list order.
 constexpr Group StateGroups[] = {
-    {"Gaseous Elements (at 30 \xF8" "C)", Gases, int(std::size(Gases))},            // 0 &Gases
-    {"Liquid Elements (at 30 \xF8" "C) ", Liquids, int(std::size(Liquids))},        // 1 &Liquids
-    {"Solid Elements (at 30 \xF8" "C)  ", Solids, int(std::size(Solids))},          // 2 &Solids
-    {"Manmade Elements           ", Synthetic, int(std::size(Synthetic))},          // 3 S&ynthetic
+    GroupOf("Gaseous Elements (at 30 \xF8" "C)", Gases),       // 0 &Gases
+    GroupOf("Liquid Elements (at 30 \xF8" "C) ", Liquids),     // 1 &Liquids
+    GroupOf("Solid Elements (at 30 \xF8" "C)  ", Solids),      // 2 &Solids
+    GroupOf("Manmade Elements           ", Synthetic),        // 3 S&ynthetic
 };
 static_assert(std::size(StateGroups) == 4);
 
@@ -145,15 +151,14 @@ constexpr Box RareEarths[] = {
 static_assert(std::size(RareEarths) == 1);
 
 constexpr Group FamilyGroups[] = {
-    {"Alkali Metals              ", AlkaliMetals, int(std::size(AlkaliMetals))},  // 0 Alkali &Metals
-    {"Alkali Earths              ", AlkaliEarths, int(std::size(AlkaliEarths))},  // 1 Alkali &Earths
-    {"Transition Metals          ", TransitionMetals,
-     int(std::size(TransitionMetals))},                                         // 2 &Transition Metals
-    {"Other Metals               ", OtherMetals, int(std::size(OtherMetals))},    // 3 &Other Metals
-    {"Nonmetals                  ", Nonmetals, int(std::size(Nonmetals))},        // 4 &Nonmetals
-    {"Halogens                   ", Halogens, int(std::size(Halogens))},          // 5 &Halogens
-    {"Noble Gases                ", NobleGases, int(std::size(NobleGases))},      // 6 Noble &Gases
-    {"Rare Earths                ", RareEarths, int(std::size(RareEarths))},      // 7 &Rare Earths
+    GroupOf("Alkali Metals              ", AlkaliMetals),      // 0 Alkali &Metals
+    GroupOf("Alkali Earths              ", AlkaliEarths),      // 1 Alkali &Earths
+    GroupOf("Transition Metals          ", TransitionMetals),  // 2 &Transition Metals
+    GroupOf("Other Metals               ", OtherMetals),       // 3 &Other Metals
+    GroupOf("Nonmetals                  ", Nonmetals),         // 4 &Nonmetals
+    GroupOf("Halogens                   ", Halogens),          // 5 &Halogens
+    GroupOf("Noble Gases                ", NobleGases),        // 6 Noble &Gases
+    GroupOf("Rare Earths                ", RareEarths),        // 7 &Rare Earths
 };
 static_assert(std::size(FamilyGroups) == 8);
 

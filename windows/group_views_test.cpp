@@ -34,9 +34,9 @@ int IndexOf(const std::string &symbol) {
 }
 
 // Elements by symbol ("H He") and by index ranges ("20-29"), as the group lists name them.
-std::set<int> Elements(const std::string &spec) {
+std::set<int> Elements(const std::string &names) {
     std::set<int> elements;
-    std::istringstream words(spec);
+    std::istringstream words(names);
     std::string word;
     while (words >> word) {
         int first = 0, last = 0;
