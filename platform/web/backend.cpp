@@ -1,0 +1,59 @@
+// The web front end: the screen goes to the page's canvas at every wait, keys come from the
+// page's queue, and the waits yield to the browser through Asyncify. The page half of this
+// front end is web_glue.js; this is the only C++ that calls into the browser.
+#include <emscripten.h>
+
+#include "platform/backend.h"
+#include "platform/keys.h"
+
+// The page's key queue gives a palmtop key code, or WebCharFlag plus a printable character
+// typed, which becomes the code of the US-keyboard key that types it.
+constexpr int WebCharFlag = 0x10000;
+constexpr int WebScreenBytes = 200 * 80;
+
+// 0 when the page has no canvas to draw on: the program then stops as on a machine without
+// the palmtop's graphics service.
+EM_JS(int, WebOpen, (), { return Module.kivOpen(); });
+EM_JS(void, WebClose, (), { Module.kivClose(); });
+EM_JS(void, WebShow, (const uint8_t *bits, int size), {
+    Module.kivShow(HEAPU8.subarray(bits, bits + size));
+});
+// Copies KIV.CFG to the browser's storage when its bytes have changed since the last copy.
+EM_JS(void, WebKeepSettings, (), { Module.kivKeepSettings(); });
+EM_ASYNC_JS(int, WebNextKey, (), { return await Module.kivNextKey(); });
+EM_ASYNC_JS(void, WebSleep, (int milliseconds), { await Module.kivSleep(milliseconds); });
+
+namespace {
+// The settings are saved just before a wait (a dialog ends, then the program waits for the
+// next key), so every wait is the moment to copy them out.
+void Show(ScreenBits screen) {
+    WebKeepSettings();
+    WebShow(&screen[0][0], WebScreenBytes);
+}
+}  // namespace
+
+bool BackendOpen() { return WebOpen() != 0; }
+
+void BackendClose() {
+    WebKeepSettings();
+    WebClose();
+}
+
+uint16_t BackendWaitKey(ScreenBits screen) {
+    Show(screen);
+    for (;;) {
+        int code = WebNextKey();
+        if (code & WebCharFlag) {
+            if (uint16_t key = KeyCodeForChar(char(code & 0xFF))) return key;
+        } else if (code > 0 && code <= 0xFFFF) {
+            return uint16_t(code);
+        }
+    }
+}
+
+void BackendDelay(ScreenBits screen, int milliseconds) {
+    Show(screen);
+    // Whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms is 2 ticks.
+    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
+    WebSleep(ticks * 10000 / 182);
+}
