@@ -48,7 +48,7 @@ int SendDialog(DialogRecord *dialog, int message, int parameter) {
 }
 
 void DrawControls(DialogRecord *dialog) {
-    if (dialog->window == nullptr) return;
+    if (dialog->window == nullptr || dialog->controls == nullptr) return;
     for (int i = 0; i < dialog->controlCount; ++i)
         SendControl(dialog, &dialog->controls[i], DlgMsgDraw, i == dialog->focus);
 }
