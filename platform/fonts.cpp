@@ -1,6 +1,7 @@
 // Text on the raster: fixed-pitch cells, one glyph row at a time as a run of bits.
 #include "platform/fonts.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/font_data.h"
@@ -8,12 +9,28 @@
 #include "platform/raster.h"
 
 namespace {
-// The glyph row of a character as left-aligned bits, for the three fonts.
-uint32_t GlyphRow(int font, unsigned char c, int row) {
-    switch (font) {
-    case SmallFont: return uint32_t(SmallGlyphs[c][row]) << 24;
-    case LargeFont: return uint32_t(LargeGlyphs[c][row]) << 16;
-    default: return uint32_t(MediumGlyphs[c][row]) << 16;
+// Row by row, the glyph rows of the whole text are gathered into 32-pixel runs, so the screen is
+// written a word at a time rather than a glyph at a time. Shift left-aligns a glyph row.
+template <typename Row, int Height, int Shift>
+void DrawRows(const Row (*glyphs)[Height], int x, int y, int width, BitsMode mode,
+              const unsigned char *text, int count) {
+    for (int row = 0; row < Height; ++row) {
+        uint64_t gathered = 0;  // left-aligned at bit 63
+        int bits = 0, at = x;
+        for (int i = 0; i < count; ++i) {
+            gathered |= uint64_t(uint32_t(glyphs[text[i]][row]) << Shift) << (32 - bits);
+            bits += width;
+            if (bits >= 32) {
+                // Blank runs change nothing under exclusive-or.
+                if (mode != BitsXor || (gathered >> 32) != 0)
+                    RasterBits(at, y + row, 32, uint32_t(gathered >> 32), mode);
+                gathered <<= 32;
+                bits -= 32;
+                at += 32;
+            }
+        }
+        if (bits > 0 && (mode != BitsXor || gathered != 0))
+            RasterBits(at, y + row, bits, uint32_t(gathered >> 32), mode);
     }
 }
 }  // namespace
@@ -33,18 +50,18 @@ int FontTextWidth(int font, const char *text) {
 
 void FontDrawChars(int x, int y, int rule, int font, const char *text, int count) {
     if (text == nullptr) return;
-    int width = FontCellWidth(font), height = FontCellHeight(font);
+    int width = FontCellWidth(font);
     BitsMode mode = rule == RuleXor ? BitsXor : BitsReplace;
-    for (int i = 0; i < count && text[i]; ++i, x += width) {
-        if (x >= ScreenWidth) break;
-        if (x + width <= 0) continue;
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        for (int row = 0; row < height; ++row) {
-            uint32_t bits = GlyphRow(font, c, row);
-            if (mode == BitsXor && bits == 0) continue;
-            RasterBits(x, y + row, width, bits, mode);
-        }
-    }
+    int length = 0;
+    while (length < count && text[length]) ++length;
+    int visible = std::min(length, (ScreenWidth - x + width - 1) / width);  // cells left of 640
+    if (mode == BitsXor)  // trailing blanks change nothing under exclusive-or
+        while (visible > 0 && text[visible - 1] == ' ') --visible;
+    if (visible <= 0) return;
+    auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    if (font == SmallFont) DrawRows<uint8_t, 8, 24>(SmallGlyphs, x, y, width, mode, bytes, visible);
+    else if (font == LargeFont) DrawRows<uint16_t, 12, 16>(LargeGlyphs, x, y, width, mode, bytes, visible);
+    else DrawRows<uint16_t, 11, 16>(MediumGlyphs, x, y, width, mode, bytes, visible);
 }
 
 void FontDrawText(int x, int y, int rule, int font, const char *text) {
