@@ -10,5 +10,8 @@ command -v emcmake >/dev/null || { echo "web/build.sh: emcmake not found (apt-ge
 # Debian's Emscripten runs its optimiser under node and finds its modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 wasm=$(dirname "$out")/wasm
-emcmake cmake -S "$root/web/wasm" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DKIV_PAGE_DIR="$out" "$@" >/dev/null
+if ! log=$(emcmake cmake -S "$root/web/wasm" -B "$wasm" -DCMAKE_BUILD_TYPE=Release -DKIV_PAGE_DIR="$out" "$@" 2>&1); then
+    echo "$log" >&2
+    exit 1
+fi
 cmake --build "$wasm" -j "$(nproc)"

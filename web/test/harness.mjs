@@ -6,19 +6,20 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const SkipStatus = 77;  // CTest's "skipped"
 export const Ink = [0x1e, 0x2a, 0x1e];
 export const Paper = [0xc9, 0xd3, 0xb6];
 export const ScreenBytes = 200 * 80;
 
-// --page DIR --headless BIN [--chromium PATH] [--out FILE]
+// --page DIR --headless BIN [--chromium PATH] [--modules DIR] [--out FILE]
 export function ParseArguments(argv) {
   const options = {};
   for (let i = 0; i < argv.length; i += 2) {
     const name = argv[i].replace(/^--/, '');
-    if (!['page', 'headless', 'chromium', 'out'].includes(name) || i + 1 >= argv.length)
-      throw new Error(`bad argument '${argv[i]}' (--page DIR --headless BIN [--chromium PATH] [--out FILE])`);
+    if (!['page', 'headless', 'chromium', 'modules', 'out'].includes(name) || i + 1 >= argv.length)
+      throw new Error(`bad argument '${argv[i]}' (--page DIR --headless BIN [--chromium PATH] [--modules DIR] [--out FILE])`);
     options[name] = path.resolve(argv[i + 1]);
   }
   return options;
@@ -43,12 +44,16 @@ export function FindChromium() {
   return null;
 }
 
-export async function LoadPlaywright() {
-  try {
-    return await import('playwright-core');
-  } catch {
-    return null;
+// playwright-core from the given node_modules folder (the build tree's), else from beside the
+// tests (npm ci in web/test); null when neither has it.
+export async function LoadPlaywright(modules) {
+  const places = [];
+  if (modules) places.push(path.join(modules, 'playwright-core', 'index.mjs'));
+  places.push(path.join(path.dirname(fileURLToPath(import.meta.url)), 'node_modules', 'playwright-core', 'index.mjs'));
+  for (const place of places) {
+    if (fs.existsSync(place)) return import(pathToFileURL(place).href);
   }
+  return null;
 }
 
 const ContentTypes = {

@@ -1,7 +1,7 @@
 // KIV's web page in headless Chromium: the canvas must show what kiv-headless shows for the
 // same keys, pixel for pixel; the page keeps the keys from the browser, keeps KIV.CFG across a
 // reload, scales crisply and shows the sign-off at the end.
-//   node web_test.mjs --page DIR --headless BIN [--chromium PATH]
+//   node web_test.mjs --page DIR --headless BIN [--chromium PATH] [--modules DIR]
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
@@ -17,7 +17,7 @@ const options = ParseArguments(process.argv.slice(2));
 if (!options.page || !options.headless) throw new Error('--page and --headless are needed');
 const chromium = options.chromium || FindChromium();
 if (!chromium) Skip('no chromium on PATH');
-const playwright = await LoadPlaywright();
+const playwright = await LoadPlaywright(options.modules);
 if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
 if (!fs.existsSync(path.join(options.page, 'kiv.js'))) throw new Error(`no page in ${options.page}`);
 
