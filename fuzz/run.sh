@@ -3,7 +3,7 @@
 #   fuzz/run.sh SECONDS [TARGET...]   targets: settings_read settings_roundtrip (default: both)
 # The build goes to build-fuzz (or $KIV_FUZZ_BUILD); each target grows its own corpus there,
 # seeded from fuzz/corpus/settings, and a failing input is kept in the build's artifacts/.
-# Prints one line of figures per target; exits 1 when any target found a failure.
+# Prints one line of figures per target and a closing count; exits 1 when any target failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -36,6 +36,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/kiv_fuzz_}"
 
 failed=0
+passed=0
 mkdir -p "$build/artifacts"
 for target in "${targets[@]}"; do
     corpus="$build/corpus/$target"
@@ -50,11 +51,13 @@ for target in "${targets[@]}"; do
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     inputs=$(find "$corpus" -type f | wc -l)
     if [ "$status" -eq 0 ]; then
+        passed=$((passed + 1))
         echo "$target: ${runs:-?} executions in $seconds s, 0 failures, corpus $inputs inputs"
     else
-        failed=1
+        failed=$((failed + 1))
         echo "$target: FAILED (status $status) after ${runs:-?} executions; log $log:" >&2
         grep -E "ERROR|check failed|PalMemFail|SUMMARY|Test unit written" "$log" >&2 || tail -30 "$log" >&2
     fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
