@@ -7,6 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import path from 'node:path';
 import fs from 'node:fs';
+import { spawnSync } from 'node:child_process';
 
 import {
   BrowserKey, CanvasBits, CompareScreens, FindChromium, LaunchBrowser, LoadPlaywright, OpenFresh,
@@ -225,7 +226,7 @@ describe('the settings', () => {
     ['display lines', DisplayKeys, ['Right']],
     ['data card', CardKeys, ['F3']],
   ]) {
-    test(`the ${name} survive a reload, stored with the same bytes as on disk`, async () => {
+    test(`choices of the ${name} survive a reload, stored with the same bytes as on disk`, async () => {
       const expected = RunHeadless(options.headless, keys);
       await OpenFresh(page, url);
       await PressKeys(page, keys);
@@ -280,6 +281,23 @@ describe('the end of the run', () => {
       assert.equal(difference, '', difference);
     });
   }
+
+  // A browser that gives the page no canvas to draw on is a machine without the palmtop's
+  // graphics: the program stops with its fatal message, shown where the sign-off would be.
+  test('without a canvas the fatal message is shown, as kiv-headless --no-graphics gives it', async () => {
+    const expected = spawnSync(options.headless, ['--no-graphics', '--keys', ''], { encoding: 'latin1' });
+    assert.equal(expected.status, 1);
+    const bare = await browser.context.newPage();
+    try {
+      await bare.addInitScript(() => { HTMLCanvasElement.prototype.getContext = () => null; });
+      await bare.goto(url);
+      await bare.locator('#end').waitFor({ state: 'visible' });
+      assert.equal(await bare.locator('#output').textContent() + '\n', expected.stderr);
+      assert.equal(await bare.locator('#status').textContent(), 'KIV stopped (status 1).');
+    } finally {
+      await bare.close();
+    }
+  });
 });
 
 test('the page reported no errors', () => {
