@@ -39,7 +39,8 @@ std::string FilePath;
 void RemoveFolder() {
     if (DIR *listing = opendir(Folder.c_str())) {
         while (dirent *item = readdir(listing)) {
-            if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0) continue;
+            if (std::strcmp(item->d_name, ".") == 0 || std::strcmp(item->d_name, "..") == 0)
+                continue;
             unlink((Folder + "/" + item->d_name).c_str());
         }
         closedir(listing);

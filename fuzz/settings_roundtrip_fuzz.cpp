@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     ReadValues(loaded);
 
     CfgNew(FuzzSettingsFile);
-    for (int i = 0; i < FuzzKeyCount; ++i) CfgSetInt(FuzzKeys[i].section, FuzzKeys[i].key, loaded[i]);
+    for (int i = 0; i < FuzzKeyCount; ++i)
+        CfgSetInt(FuzzKeys[i].section, FuzzKeys[i].key, loaded[i]);
     FuzzCheck(CfgWrite(FuzzSettingsFile) == 1, "the save failed");
     CfgDiscard();
     FuzzCheck(PalMemoryInUse() == 0, "memory in use after the save");

@@ -30,8 +30,8 @@ const char OldFile[] = "[Dlines]\r\nDLINE1=7\r\n; the user's own notes\r\n";
 const char LinkTarget[] = "[Dlines]\r\nDLINE1=9\r\n; another file the link points to\r\n";
 
 struct Folder {
-    std::string path;     // where the program runs
-    std::string outside;  // a writable folder beside it, for link targets
+    std::string path;                  // where the program runs
+    std::string outside;               // a writable folder beside it, for link targets
     std::vector<std::string> *mounts;  // mounted here, undone after the test
 };
 
@@ -51,10 +51,8 @@ std::string FillUp(const std::string &path) {
     int fd = open((path + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) return "cannot create the filler";
     std::string block(4096, 'f');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
-    while (write(fd, block.data(), 1) > 0) {
-    }
+    while (write(fd, block.data(), block.size()) > 0) {}
+    while (write(fd, block.data(), 1) > 0) {}
     close(fd);
     int probe = open((path + "/probe").c_str(), O_WRONLY | O_CREAT, 0644);
     bool full = probe < 0 || write(probe, "x", 1) != 1 || fsync(probe) != 0;
@@ -73,7 +71,8 @@ std::string ReadOnlyFolder(Folder &folder) {
     if (mount(folder.path.c_str(), folder.path.c_str(), nullptr, MS_BIND, nullptr) != 0)
         return std::string("cannot bind-mount: ") + std::strerror(errno);
     folder.mounts->push_back(folder.path);
-    if (mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+    if (mount(nullptr, folder.path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+        0)
         return std::string("cannot remount read-only: ") + std::strerror(errno);
     return "";
 }
@@ -124,7 +123,7 @@ std::string LinkToTheFullDevice(Folder &folder) {
 struct DiskFault {
     const char *name;
     Prepare prepare;
-    const char *reads;     // what the program finds in KIV.CFG at start-up ("" none)
+    const char *reads;  // what the program finds in KIV.CFG at start-up ("" none)
 };
 
 const DiskFault DiskFaults[] = {
@@ -159,7 +158,8 @@ std::vector<std::string> Snapshot(const std::string &root) {
 }
 
 // The bytes of `before` that are not found unchanged in `after`.
-std::size_t BytesLost(const std::vector<std::string> &before, const std::vector<std::string> &after) {
+std::size_t BytesLost(const std::vector<std::string> &before,
+                      const std::vector<std::string> &after) {
     std::size_t lost = 0;
     for (const std::string &line : before)
         if (std::find(after.begin(), after.end(), line) == after.end()) lost += line.size();
@@ -185,7 +185,8 @@ std::string HealthyTrace(const std::string &reads) {
 }
 
 std::string ReplaceAll(std::string text, const std::string &from, const std::string &to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -193,7 +194,8 @@ std::string ReplaceAll(std::string text, const std::string &from, const std::str
 class DiskFaultTest : public ::testing::TestWithParam<DiskFault> {
 protected:
     void TearDown() override {
-        for (auto it = mounts.rbegin(); it != mounts.rend(); ++it) umount2(it->c_str(), MNT_DETACH);
+        for (auto it = mounts.rbegin(); it != mounts.rend(); ++it)
+            umount2(it->c_str(), MNT_DETACH);
         std::error_code ignored;
         fs::permissions(folder.path, fs::perms::owner_all, fs::perm_options::add, ignored);
     }
@@ -227,10 +229,12 @@ TEST_P(DiskFaultTest, TheProgramGoesOnAndNoByteIsLost) {
     std::string trace = ReadWholeFile(traceFolder.path + "/trace.txt");
     const std::string failed = "ConfigWrite \"KIV.CFG\" = 0\n";
     std::size_t failures = 0;
-    for (std::size_t at = trace.find(failed); at != std::string::npos; at = trace.find(failed, at + 1))
+    for (std::size_t at = trace.find(failed); at != std::string::npos;
+         at = trace.find(failed, at + 1))
         ++failures;
     EXPECT_EQ(failures, 2u) << "both saves must fail";
-    EXPECT_EQ(ReplaceAll(trace, failed, "ConfigWrite \"KIV.CFG\" = 1\n"), HealthyTrace(fault.reads));
+    EXPECT_EQ(ReplaceAll(trace, failed, "ConfigWrite \"KIV.CFG\" = 1\n"),
+              HealthyTrace(fault.reads));
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, DiskFaultTest, ::testing::ValuesIn(DiskFaults),
@@ -250,7 +254,8 @@ TEST(DiskFaultOutput, AFullStandardOutputEndsTheRunNormally) {
     options.outputFile = "/dev/full";
     BoundedRun run = RunBounded(options);
     EXPECT_EQ(run.status, 0) << run.Describe();
-    EXPECT_EQ(ReadWholeFile(scratch.path + "/KIV.CFG"), ThirteenLineSave({2, 5, 0, 0, 17, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ReadWholeFile(scratch.path + "/KIV.CFG"),
+              ThirteenLineSave({2, 5, 0, 0, 17, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(FolderListing(scratch.path), std::vector<std::string>{"KIV.CFG"});
 }
 }  // namespace

@@ -18,14 +18,14 @@
 namespace {
 // Every window, view, dialog and tool, each left again, then the menu bar's Quit.
 const char Tour[] =
-    "F1 Esc S-F1 Esc F2 Esc F3 Esc Enter Esc F4 Esc "                   // windows
-    "F5 Esc F5 Enter Down Down Enter F5 Down Enter u u Enter "          // search: each kind
+    "F1 Esc S-F1 Esc F2 Esc F3 Esc Enter Esc F4 Esc "           // windows
+    "F5 Esc F5 Enter Down Down Enter F5 Down Enter u u Enter "  // search: each kind
     "F5 Down Down Enter 1 1 Esc "
     "F6 Enter Down Enter 8 F2 End Enter F1 Esc F4 Down Enter c Enter "  // calculator: terms,
     "Right Enter Enter F3 F2 Enter Esc "                                // help, search, clear
     "F7 Enter Esc F7 Down Down Down Enter Esc F7 Esc "                  // states
     "F8 Down Down Enter Esc F8 r Esc "                                  // families
-    "F9 Enter Down Down Enter Down Down Down Down Down Enter "           // display lines, saved
+    "F9 Enter Down Down Enter Down Down Down Down Down Enter "          // display lines, saved
     "F9 Down Enter F3 Up Enter F1 Esc F10 Esc Esc F9 Esc "              // card, preview, saved
     "Menu Down Esc Right Down Esc Right Down Esc Right Esc "            // the pull-downs
     "Menu e Down Enter Esc Menu t f Esc Menu h a Esc "                  // items by hot letter
@@ -58,7 +58,8 @@ std::vector<std::string> SavesInTrace(const std::string &trace, bool onlyComplet
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("ConfigNew ", 0) == 0) values.clear();
-        if (line.rfind("ConfigSetInt ", 0) == 0) values.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
+        if (line.rfind("ConfigSetInt ", 0) == 0)
+            values.push_back(std::stoi(line.substr(line.rfind(' ') + 1)));
         if (line.rfind("ConfigWrite ", 0) == 0 && (!onlyCompleted || line.ends_with(" = 1")))
             saves.push_back(ThirteenLineSave(values));
     }
@@ -85,7 +86,8 @@ const TourFacts &Facts() {
         }
         result.saves = SavesInTrace(ReadWholeFile(scratch.path + "/trace.txt"), true);
         if (result.saves.size() != 2) result.failure += " the tour should save twice";
-        if (ReadWholeFile(scratch.path + "/KIV.CFG") != (result.saves.empty() ? "" : result.saves.back()))
+        if (ReadWholeFile(scratch.path + "/KIV.CFG") !=
+            (result.saves.empty() ? "" : result.saves.back()))
             result.failure += " the tour's file is not its last save";
         return result;
     }();
@@ -126,7 +128,8 @@ struct SweepFigures {
     std::vector<std::string> problems;
 };
 
-SweepFigures RunSweep(const std::vector<SweepRun> &sweeps, const std::vector<BoundedOptions> &options) {
+SweepFigures RunSweep(const std::vector<SweepRun> &sweeps,
+                      const std::vector<BoundedOptions> &options) {
     std::vector<BoundedRun> runs = RunAllBounded(options);
     SweepFigures figures;
     for (std::size_t i = 0; i < runs.size(); ++i) {
@@ -141,7 +144,8 @@ SweepFigures RunSweep(const std::vector<SweepRun> &sweeps, const std::vector<Bou
 
 std::string FirstProblems(const std::vector<std::string> &problems) {
     std::string text;
-    for (std::size_t i = 0; i < problems.size() && i < 20; ++i) text += "\n  " + problems[i];
+    for (std::size_t i = 0; i < problems.size() && i < 20; ++i)
+        text += "\n  " + problems[i];
     return text;
 }
 
@@ -189,10 +193,11 @@ TEST(MemorySweep, EveryBudgetUpToThePeakCompletesOrEndsWithTheMemoryMessage) {
         << figures.problems.size() << " runs misbehaved:" << FirstProblems(figures.problems);
     EXPECT_EQ(figures.completed, std::size_t(std::count_if(sweeps.begin(), sweeps.end(),
                                                            [](auto &s) { return s.completes; })));
-    std::printf("memory sweep: tour of %zu allocations, peak %zu bytes; %zu budgets from 0 to %zu: "
-                "%zu completed, %zu out of memory, %zu other\n",
-                facts.allocations.size(), facts.peak, figures.runs, facts.peak, figures.completed,
-                figures.outOfMemory, figures.problems.size());
+    std::printf(
+        "memory sweep: tour of %zu allocations, peak %zu bytes; %zu budgets from 0 to %zu: "
+        "%zu completed, %zu out of memory, %zu other\n",
+        facts.allocations.size(), facts.peak, figures.runs, facts.peak, figures.completed,
+        figures.outOfMemory, figures.problems.size());
     RecordProperty("allocations", std::to_string(facts.allocations.size()));
     RecordProperty("peak_bytes", std::to_string(facts.peak));
     RecordProperty("budgets_tried", std::to_string(figures.runs));
@@ -216,8 +221,10 @@ TEST(MemorySweep, EachAllocationOfTheTourCanFailCleanly) {
     SweepFigures figures = RunSweep(sweeps, options);
     EXPECT_TRUE(figures.problems.empty())
         << figures.problems.size() << " runs misbehaved:" << FirstProblems(figures.problems);
-    std::printf("allocation failures: %zu runs, each allocation failed once: %zu out of memory, "
-                "%zu other\n", figures.runs, figures.outOfMemory, figures.problems.size());
+    std::printf(
+        "allocation failures: %zu runs, each allocation failed once: %zu out of memory, "
+        "%zu other\n",
+        figures.runs, figures.outOfMemory, figures.problems.size());
     RecordProperty("allocation_failures_tried", std::to_string(figures.runs));
 }
 }  // namespace

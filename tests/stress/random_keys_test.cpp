@@ -27,9 +27,9 @@ constexpr int TailEscapes = 12;  // deeper than any nesting of windows, lists an
 constexpr int PictureLeft = 50, PictureRight = 590, PictureTop = 5, PictureBottom = 185;
 
 const char *const NamedKeys[] = {
-    "F1",   "F2",   "F3",    "F4",   "F5",   "F6",    "F7",  "F8",   "F9",   "S-F1",
-    "A-F10", "Menu", "Up",   "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
-    "Enter", "Space", "Tab", "Backspace",
+    "F1",   "F2",   "F3",    "F4",   "F5",    "F6",    "F7",   "F8",
+    "F9",   "S-F1", "A-F10", "Menu", "Up",    "Down",  "Left", "Right",
+    "Home", "End",  "PgUp",  "PgDn", "Enter", "Space", "Tab",  "Backspace",
 };
 
 struct Key {
@@ -39,8 +39,8 @@ struct Key {
 
 bool MayEnd(unsigned code) {
     unsigned low = code & 0xFF;
-    return code == 0x4400 || low == 0x1B || low == 0x0D || low == 'q' || low == 'Q' ||
-           low == 'x' || low == 'X';
+    return code == 0x4400 || low == 0x1B || low == 0x0D || low == 'q' || low == 'Q' || low == 'x' ||
+           low == 'X';
 }
 
 std::string Hex(unsigned code) {
@@ -59,7 +59,7 @@ Key RandomKey(std::mt19937 &random) {
         return {name, name == "Enter"};
     }
     if (kind < 810) {
-        char c = char(0x20 + random() % 95);  // a printable character, typed as on the keyboard
+        char c = char(0x20 + random() % 95);     // a printable character, typed as on the keyboard
         if (c == '#') return {"0x0423", false};  // '#' would start a comment
         if (c == ' ') return {"Space", false};
         return {std::string(1, c), MayEnd(unsigned(c))};
@@ -106,12 +106,14 @@ std::vector<unsigned char> ReadShot(const std::string &path) {
 }
 
 // The pixels of the picture area that differ.
-std::size_t PictureDifference(const std::vector<unsigned char> &a, const std::vector<unsigned char> &b) {
+std::size_t PictureDifference(const std::vector<unsigned char> &a,
+                              const std::vector<unsigned char> &b) {
     std::size_t differ = 0;
     for (int y = PictureTop; y <= PictureBottom; ++y)
         for (int x = PictureLeft; x <= PictureRight; ++x) {
             int bit = 7 - x % 8;
-            differ += ((a[std::size_t(y * 80 + x / 8)] >> bit) & 1) != ((b[std::size_t(y * 80 + x / 8)] >> bit) & 1);
+            differ += ((a[std::size_t(y * 80 + x / 8)] >> bit) & 1) !=
+                      ((b[std::size_t(y * 80 + x / 8)] >> bit) & 1);
         }
     return differ;
 }
@@ -119,10 +121,35 @@ std::size_t PictureDifference(const std::vector<unsigned char> &a, const std::ve
 BoundedOptions SoakOptions(const std::string &folder, const std::string &keysFile) {
     std::filesystem::create_directories(folder + "/shots");
     BoundedOptions options;
-    options.arguments = {"--keys-file", keysFile, "--shots", folder + "/shots", "--heap", SoakBudget};
+    options.arguments = {"--keys-file",     keysFile, "--shots",
+                         folder + "/shots", "--heap", SoakBudget};
     options.folder = folder;
     options.seconds = 60 * SlowdownFactor();
     return options;
+}
+
+// Empty when the run ended well and left the table picture as it found it; adds the keys the
+// program read (those up to the screenshot taken at the exit) to keysRead.
+std::string JudgeSoakRun(const Script &script, const BoundedRun &run, const std::string &folder,
+                         const std::vector<unsigned char> &reference, std::size_t &keysRead) {
+    std::string problem;
+    if (run.status != 0 || !run.err.empty()) problem.append(" ").append(run.Describe());
+    auto shotPath = [&](std::size_t i) { return folder + "/shots/s" + std::to_string(i) + ".pbm"; };
+    // The last shot written is the one at the exit.
+    std::size_t last = script.keysBeforeShot.size();
+    while (last > 0 && !std::filesystem::exists(shotPath(last - 1))) --last;
+    if (last == 0) {
+        problem += " no screenshot at the exit";
+    } else {
+        keysRead += script.keysBeforeShot[last - 1];
+        std::vector<unsigned char> shot = ReadShot(shotPath(last - 1));
+        std::size_t differ = shot.empty() ? 1 : PictureDifference(shot, reference);
+        if (differ != 0)
+            problem += " the table picture differs in " + std::to_string(differ) + " pixels";
+    }
+    std::string file = ReadWholeFile(folder + "/KIV.CFG");
+    if (!file.empty() && !IsThirteenLineSave(file)) problem += " KIV.CFG is no valid save";
+    return problem;
 }
 
 TEST(RandomKeys, EveryRunComesBackToTheTablePictureWithoutAFault) {
@@ -140,7 +167,7 @@ TEST(RandomKeys, EveryRunComesBackToTheTablePictureWithoutAFault) {
 
     // Runs go in batches, so a long soak never holds more than a batch of folders.
     const std::size_t runCount = (total + perRun - 1) / perRun, batch = 64;
-    std::size_t keysSent = 0, failures = 0, runsDone = 0;
+    std::size_t keysRead = 0, failures = 0, runsDone = 0;
     std::vector<std::string> problems;
     for (std::size_t start = 0; start < runCount; start += batch) {
         std::vector<Script> scripts;
@@ -156,39 +183,24 @@ TEST(RandomKeys, EveryRunComesBackToTheTablePictureWithoutAFault) {
         }
         std::vector<BoundedRun> runs = RunAllBounded(options);
         for (std::size_t j = 0; j < runs.size(); ++j) {
-            const Script &script = scripts[j];
-            const std::string &folder = options[j].folder;
-            std::string problem;
-            if (runs[j].status != 0 || !runs[j].err.empty()) problem = runs[j].Describe();
-            // The last shot written is the one at the exit.
-            std::size_t last = script.keysBeforeShot.size();
-            while (last > 0 && !std::filesystem::exists(folder + "/shots/s" + std::to_string(last - 1) + ".pbm"))
-                --last;
-            if (last == 0) {
-                problem += " no screenshot at the exit";
-            } else {
-                keysSent += script.keysBeforeShot[last - 1];
-                std::vector<unsigned char> shot = ReadShot(folder + "/shots/s" + std::to_string(last - 1) + ".pbm");
-                std::size_t differ = shot.empty() ? 1 : PictureDifference(shot, reference);
-                if (differ != 0)
-                    problem += " the table picture differs in " + std::to_string(differ) + " pixels";
-            }
-            std::string file = ReadWholeFile(folder + "/KIV.CFG");
-            if (!file.empty() && !IsThirteenLineSave(file)) problem += " KIV.CFG is no valid save";
             ++runsDone;
+            std::string problem =
+                JudgeSoakRun(scripts[j], runs[j], options[j].folder, reference, keysRead);
             if (problem.empty()) continue;
             ++failures;
             if (problems.size() < 10)
-                problems.push_back("seed " + std::to_string(firstSeed + start + j) + ": " + problem);
+                problems.push_back("seed " + std::to_string(firstSeed + start + j) + ":" + problem);
         }
     }
     std::string report;
     for (const std::string &problem : problems) report += "\n  " + problem;
     EXPECT_EQ(failures, 0u) << report;
-    std::printf("random keys: %zu runs, %zu keys read by the program (of %zu generated), "
-                "%zu failures\n", runsDone, keysSent, total, failures);
+    std::printf(
+        "random keys: %zu runs, %zu keys read by the program (of %zu generated), "
+        "%zu failures\n",
+        runsDone, keysRead, total, failures);
     RecordProperty("runs", std::to_string(runsDone));
-    RecordProperty("keys", std::to_string(keysSent));
+    RecordProperty("keys", std::to_string(keysRead));
     RecordProperty("failures", std::to_string(failures));
 }
 }  // namespace

@@ -52,18 +52,21 @@ Child StartChild(const BoundedOptions &options, const std::string &scratch, int 
     std::vector<std::string> words = {options.program.empty() ? KIV_HEADLESS : options.program};
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
     std::vector<char *> argv;
-    for (std::string &word : words) argv.push_back(word.data());
+    for (std::string &word : words)
+        argv.push_back(word.data());
     argv.push_back(nullptr);
     std::vector<std::string> variables(options.environment);
     std::vector<char *> envp;
-    for (char **entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
-    for (std::string &variable : variables) envp.push_back(variable.data());
+    for (char **entry = environ; *entry != nullptr; ++entry)
+        envp.push_back(*entry);
+    for (std::string &variable : variables)
+        envp.push_back(variable.data());
     envp.push_back(nullptr);
     child.deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                         std::chrono::duration<double>(options.seconds));
     child.pid = fork();
-    if (child.pid == 0) ExecChild(options, argv.data(), envp.data(), child.outPath.c_str(),
-                                  child.errPath.c_str());
+    if (child.pid == 0)
+        ExecChild(options, argv.data(), envp.data(), child.outPath.c_str(), child.errPath.c_str());
     return child;
 }
 
@@ -87,8 +90,9 @@ bool Reap(Child &child, BoundedRun &run) {
 }  // namespace
 
 std::string BoundedRun::Describe() const {
-    std::string what = timedOut ? "timed out" : signal != 0 ? "signal " + std::to_string(signal)
-                                                            : "exit " + std::to_string(status);
+    std::string what = timedOut      ? "timed out"
+                       : signal != 0 ? "signal " + std::to_string(signal)
+                                     : "exit " + std::to_string(status);
     return what + (err.empty() ? "" : ", standard error: " + err);
 }
 

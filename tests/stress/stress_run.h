@@ -7,20 +7,20 @@
 #include <vector>
 
 struct BoundedRun {
-    int status = -1;       // exit status; -1 when a signal ended the run or it did not start
-    int signal = 0;        // the signal that ended it, 0 if none
-    bool timedOut = false; // killed at the time bound
-    std::string out;       // standard output (empty when it went to outputFile)
-    std::string err;       // standard error
+    int status = -1;        // exit status; -1 when a signal ended the run or it did not start
+    int signal = 0;         // the signal that ended it, 0 if none
+    bool timedOut = false;  // killed at the time bound
+    std::string out;        // standard output (empty when it went to outputFile)
+    std::string err;        // standard error
     std::string Describe() const;  // "exit 0", "signal 11", "timed out" and standard error
 };
 
 struct BoundedOptions {
-    std::string program;                 // default: the kiv-headless under test
+    std::string program;  // default: the kiv-headless under test
     std::vector<std::string> arguments;
-    std::string folder;                  // the run's current directory (KIV.CFG lives there)
-    double seconds = 60;                 // killed after this long
-    std::string outputFile;              // standard output goes here instead of being captured
+    std::string folder;                    // the run's current directory (KIV.CFG lives there)
+    double seconds = 60;                   // killed after this long
+    std::string outputFile;                // standard output goes here instead of being captured
     std::vector<std::string> environment;  // further NAME=VALUE entries
 };
 
