@@ -136,7 +136,7 @@ describe('the page matches kiv-headless', () => {
 
 describe('the keys', () => {
   // The page takes these keys from the browser while the program runs.
-  const Taken = ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10', 'Shift+F1',
+  const Taken = ['F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'Shift+F1',
     'Alt+F10', 'ContextMenu', 'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Home', 'End',
     'PageUp', 'PageDown', 'Space', 'Tab', 'Backspace', 'a', '/', "'"];
   // The browser's own shortcuts stay the browser's.
@@ -157,7 +157,7 @@ describe('the keys', () => {
     assert.deepEqual(prevented, expected);
   });
 
-  test('F5 searches and does not reload; F1 and F7 do not reach the browser', async () => {
+  test('F5 searches and does not reload; F1, F7, Enter and Esc do not reach the browser', async () => {
     await OpenFresh(page, url);
     await page.evaluate(() => {
       window.reloadMarker = true;
@@ -169,9 +169,9 @@ describe('the keys', () => {
     const difference = CompareScreens('F5 kept', await CanvasBits(page), RunHeadless(options.headless, ['F5']).screen);
     assert.equal(difference, '', difference);
     await PressKeys(page, ['Esc']);
-    await PressKeys(page, ['F1', 'Esc', 'F7', 'Esc']);
+    await PressKeys(page, ['F1', 'Esc', 'F7', 'Esc', 'Enter', 'Esc']);
     assert.deepEqual(await page.evaluate(() => window.prevented),
-      { F5: true, Escape: true, F1: true, F7: true });
+      { F5: true, Escape: true, F1: true, F7: true, Enter: true });
   });
 
   // Typed ahead during the search's blink (Delay really waits): the key is kept, not lost.
