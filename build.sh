@@ -8,7 +8,9 @@ cd "$(dirname "$0")"
 
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
           libfreetype-dev zlib1g-dev xfonts-base console-setup-linux fonts-roboto-slab
-          fonts-dejavu-extra xvfb xauth xdotool imagemagick valgrind)
+          fonts-dejavu-extra xvfb xauth xdotool imagemagick valgrind emscripten chromium)
+# The web page's browser test needs node and npm: the machine's own when it has them.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
 install_missing() {
     local missing=()
