@@ -6,15 +6,18 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libfreetype-dev zlib1g-dev xfonts-base console-setup-linux fonts-roboto-slab
-          fonts-dejavu-extra xvfb xauth xdotool imagemagick valgrind emscripten chromium)
+# What kiv needs, and what the tests need besides (the generators' fonts, a display server for the
+# window test, the web page's toolchain and browser).
+run_packages=(cmake g++ make pkg-config libsdl2-dev)
+test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev
+               zlib1g-dev xfonts-base console-setup-linux fonts-roboto-slab fonts-dejavu-extra
+               xvfb xauth xdotool imagemagick valgrind emscripten chromium)
 # The web page's browser test needs node and npm: the machine's own when it has them.
-command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+command -v node >/dev/null && command -v npm >/dev/null || test_packages+=(nodejs npm)
 
-install_missing() {
+install_missing() {  # package names
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -32,15 +35,17 @@ build() {  # build folder, further cmake options
 
 case "${1:-}" in
 run)
-    install_missing
-    build build
-    exec ./build/kiv ;;
+    install_missing "${run_packages[@]}"
+    build build-kiv -DKIV_WITH_TESTS=OFF -DKIV_WITH_BENCHMARKS=OFF -DKIV_WITH_GENERATORS=OFF \
+          -DKIV_WITH_WEB=OFF
+    exec ./build-kiv/kiv ;;
 test)
-    install_missing
-    build build
+    install_missing "${test_packages[@]}"
+    build build -DKIV_WITH_TESTS=ON -DKIV_WITH_BENCHMARKS=ON -DKIV_WITH_GENERATORS=ON \
+          -DKIV_WITH_WEB=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
 sanitize)
-    install_missing
+    install_missing "${test_packages[@]}"
     build build-sanitize -DKIV_SANITIZE=ON -DKIV_WITH_BENCHMARKS=OFF
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" ;;
 *)
