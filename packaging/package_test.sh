@@ -51,6 +51,12 @@ if command -v groff >/dev/null; then
         warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1)
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
+    # Every option the runner lists is described in its page.
+    page=$(gzip -dc "$work/root/usr/share/man/man1/kiv-headless.1.gz" | groff -man -Tascii 2>/dev/null |
+        sed 's/.\x08//g')
+    for option in $("$work/root/usr/bin/kiv-headless" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+        grep -q -- "$option" <<<"$page" || fail "kiv-headless.1 does not describe $option"
+    done
 fi
 if [ "$with_sdl" = 1 ] && command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$work/root/usr/share/applications/kivarra.desktop" || fail "desktop entry"
