@@ -10,17 +10,7 @@
 #include "tests/headless_run.h"
 
 namespace {
-namespace fs = std::filesystem;
 
-// A run whose folder goes away with it.
-struct CleanRun : HeadlessRun {
-    explicit CleanRun(const std::string &keys, const HeadlessOptions &options = {})
-        : HeadlessRun(RunHeadless(keys, options)) {}
-    ~CleanRun() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
 
 // The eleven codes in file order: the two display lines, then card lines 1 to 9.
 using Codes = std::vector<int>;
@@ -93,7 +83,7 @@ TEST(ConfigureDisplayLines, BothListsAreOfferedTheirRowsAreStoredAndTheFileIsWri
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
-        CleanRun run(std::string("F9 Enter ") + c.keys + " Esc",
+        HeadlessRun run = RunHeadless(std::string("F9 Enter ") + c.keys + " Esc",
                      WithFile("; dropped by a save\r\n[Other]\r\nX=1\r\n" + LoadedFile));
         ASSERT_EQ(run.status, 0) << run.err;
         Codes saved = Loaded;
@@ -126,7 +116,7 @@ TEST(ConfigureDisplayLines, ThePanelShowsTheNewLinesAndSoDoesTheNextStart) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
-        CleanRun run(std::string("@shot before F9 Enter ") + c.keys + " @shot after Esc");
+        HeadlessRun run = RunHeadless(std::string("@shot before F9 Enter ") + c.keys + " @shot after Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> next = TraceSlice(run.TraceLines(), "ConfigWrite", "GetKey");
         ASSERT_GE(next.size(), 6u);
@@ -136,7 +126,7 @@ TEST(ConfigureDisplayLines, ThePanelShowsTheNewLinesAndSoDoesTheNextStart) {
         bool blankLines = c.line1 == blank && c.line2 == blank;
         EXPECT_EQ(run.Shot("before") == run.Shot("after"), blankLines);
 
-        CleanRun again("Esc", WithFile(run.File("KIV.CFG")));
+        HeadlessRun again = RunHeadless("Esc", WithFile(run.File("KIV.CFG")));
         ASSERT_EQ(again.status, 0) << again.err;
         std::vector<std::string> start = TraceSlice(again.TraceLines(), "InvertBox", "GetKey");
         ASSERT_EQ(start.size(), 4u);
@@ -152,7 +142,7 @@ std::string InCardDialog(const std::string &keys, const std::string &after = "")
 }
 
 TEST(ConfigureDataCard, OpensItsWindowWithTheInstructionsAndTheLineLabels) {
-    CleanRun run(InCardDialog(""));
+    HeadlessRun run = RunHeadless(InCardDialog(""));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> expected = {
         "OpenWindow 81 30 1 600 188 \"Data Card Configuration\" = 1",
@@ -197,7 +187,7 @@ TEST(ConfigureDataCard, EachFunctionKeyChoosesItsOwnLine) {
             PickLine("Make Line " + std::to_string(n) + " Blank", 165, 25, n));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
-        CleanRun run(InCardDialog(c.keys), WithFile(LoadedFile));
+        HeadlessRun run = RunHeadless(InCardDialog(c.keys), WithFile(LoadedFile));
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> lines = run.TraceLines(), picks;
         for (const std::string &line : lines)
@@ -213,7 +203,7 @@ TEST(ConfigureDataCard, EachFunctionKeyChoosesItsOwnLine) {
 }
 
 TEST(ConfigureDataCard, UpFromTheBlankRowHighlightsTypicalUseAtTheBottom) {
-    CleanRun run(InCardDialog("F3 @shot top Up @shot up Enter F3 End @shot end Enter"));
+    HeadlessRun run = RunHeadless(InCardDialog("F3 @shot top Up @shot up Enter F3 End @shot end Enter"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<unsigned char> top = run.Shot("top"), up = run.Shot("up"), end = run.Shot("end");
     ASSERT_EQ(top.size(), 16000u);
@@ -231,7 +221,7 @@ TEST(ConfigureDataCard, UpFromTheBlankRowHighlightsTypicalUseAtTheBottom) {
 }
 
 TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsSaved) {
-    CleanRun run(InCardDialog("F1 Down Enter @shot dialog F10 @shot card Esc @shot back"));
+    HeadlessRun run = RunHeadless(InCardDialog("F1 Down Enter @shot dialog F10 @shot card Esc @shot back"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = run.TraceLines();
     std::vector<std::string> card = TraceSlice(lines, "OpenWindow 82", "GetKey");
@@ -254,7 +244,7 @@ TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsS
 TEST(ConfigureDataCard, OnlyTheFunctionKeysAndEscapeAct) {
     // Enter, letters, digits, arrows, paging keys and other function-key codes; 0x3B01 carries a
     // character and so is that character, not F1.
-    CleanRun run(InCardDialog("@shot before Enter a Z 1 Up Down Left Right Home End PgUp PgDn "
+    HeadlessRun run = RunHeadless(InCardDialog("@shot before Enter a Z 1 Up Down Left Right Home End PgUp PgDn "
                               "Space Tab Backspace Menu A-F10 S-F1 0x5500 0x5E00 0x6800 0x8500 "
                               "0x3B01 0x0000 @shot after"),
                  WithFile(LoadedFile));
@@ -288,7 +278,7 @@ TEST(ConfigureDataCard, EscapeAtOnceStillWritesExactlyTheThirteenLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CleanRun run("@shot before " + InCardDialog("", "@shot after"),
+        HeadlessRun run = RunHeadless("@shot before " + InCardDialog("", "@shot after"),
                      c.withFile ? WithFile(c.file) : HeadlessOptions{});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.File("KIV.CFG"), SavedFile(c.saved));

@@ -12,6 +12,7 @@
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "tests/headless_run.h"
+#include "tests/window_checks.h"
 
 namespace {
 constexpr int LineCount = 17;
@@ -179,29 +180,9 @@ TEST(AllDataWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
 }
 
 TEST(AllDataWindow, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
-    const char *keys[] = {"Esc", "Enter", "F10", "F4", "F8", "Menu", "A-F10", "S-F1",
-                          "Down", "5", "q", "Tab", "0x0000"};
-    for (const char *key : keys) {
-        SCOPED_TRACE(key);
-        HeadlessRun run = RunHeadless(std::string("Right Down @shot before F4 @shot open ") + key +
-                                      " @shot after Esc");
-        ASSERT_EQ(run.status, 0) << run.err;
-        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
-        ASSERT_EQ(before.size(), 16000u);
-        EXPECT_EQ(before, after);
-        EXPECT_NE(before, run.Shot("open"));
-        std::vector<std::string> lines = run.TraceLines();
-        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
-        ASSERT_GE(rest.size(), 3u);
-        // Straight back to the main screen, with the cursor still on neon.
-        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
-        EXPECT_EQ(rest[2], "InvertBox 562 27 588 43");
-        for (const char *other : {"OpenWindow", "RunMenu", "PickList"}) {
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
-                      other == std::string("OpenWindow") ? 1 : 0)
-                << other;
-        }
-    }
+    ExpectEveryKeyOnlyCloses("Right Down", "F4",
+                             {"Esc", "Enter", "F10", "F4", "F8", "Menu", "A-F10", "S-F1", "Down",
+                              "5", "q", "Tab", "0x0000"},
+                             "InvertBox 562 27 588 43");  // neon
 }
 }  // namespace

@@ -8,19 +8,9 @@
 #include <vector>
 
 #include "tests/headless_run.h"
+#include "tests/window_checks.h"
 
 namespace {
-namespace fs = std::filesystem;
-
-// A run whose folder goes away with it.
-struct CleanRun : HeadlessRun {
-    explicit CleanRun(const std::string &keys, const HeadlessOptions &options = {})
-        : HeadlessRun(RunHeadless(keys, options)) {}
-    ~CleanRun() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-};
 
 // A settings file with the nine card codes and blank display lines.
 HeadlessOptions WithCard(const std::vector<int> &codes) {
@@ -69,7 +59,7 @@ TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) 
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CleanRun run(std::string(c.keys) + " Esc Esc",
+        HeadlessRun run = RunHeadless(std::string(c.keys) + " Esc Esc",
                      c.withFile ? WithCard(c.codes) : HeadlessOptions{});
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> card = FirstCard(run.TraceLines());
@@ -94,7 +84,7 @@ TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) 
 }
 
 TEST(UserDataCard, HydrogenShowsItsNineChosenLines) {
-    CleanRun run("F3 Esc Esc", WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    HeadlessRun run = RunHeadless("F3 Esc Esc", WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> card = FirstCard(run.TraceLines());
     ASSERT_EQ(card.size(), 24u) << run.trace;
@@ -105,33 +95,12 @@ TEST(UserDataCard, HydrogenShowsItsNineChosenLines) {
 }
 
 TEST(UserDataCard, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
-    // Keys that would end the program, open a window or menu, or move the cursor on the main
-    // screen: each only closes the card.
-    const char *keys[] = {"Esc", "Enter", "F10", "F3", "F9", "Menu", "A-F10", "S-F1",
-                          "Right", "8", "a", "Space", "0x0000"};
-    for (const char *key : keys) {
-        SCOPED_TRACE(key);
-        CleanRun run(std::string("@shot before F3 @shot open ") + key + " @shot after Esc",
-                     WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
-        ASSERT_EQ(run.status, 0) << run.err;
-        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
-        ASSERT_EQ(before.size(), 16000u);
-        EXPECT_EQ(before, after);
-        EXPECT_NE(before, run.Shot("open"));
-        std::vector<std::string> lines = run.TraceLines();
-        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
-        ASSERT_GE(rest.size(), 3u);
-        // Straight back to the main screen, with the cursor still on hydrogen.
-        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
-        EXPECT_EQ(rest[2], "InvertBox 52 7 78 23");
-        for (const char *other : {"OpenWindow", "RunMenu", "PickList", "ConfigNew"}) {
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
-                      other == std::string("OpenWindow") ? 1 : 0)
-                << other;
-        }
-    }
+    ExpectEveryKeyOnlyCloses("", "F3",
+                             {"Esc", "Enter", "F10", "F3", "F9", "Menu", "A-F10", "S-F1", "Right",
+                              "8", "a", "Space", "0x0000"},
+                             "InvertBox 52 7 78 23", WithCard({1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
+
 // The texts drawn by every opening of the card, heading first, in the order of the run.
 std::vector<std::vector<std::string>> CardTexts(const std::vector<std::string> &lines) {
     std::vector<std::vector<std::string>> cards;
@@ -149,7 +118,7 @@ std::vector<std::vector<std::string>> CardTexts(const std::vector<std::string> &
 // cancelled choice, 99 from a hand-edited file) shows blank, never the text an earlier opening
 // left in that line's buffer.
 TEST(UserDataCard, ACancelledOrUnknownCodeShowsABlankLineNotAnOldOne) {
-    CleanRun run("F3 Esc F9 Down Enter F1 Esc F10 Esc Esc Right F3 Esc Esc", WithCard({1, 99, 2}));
+    HeadlessRun run = RunHeadless("F3 Esc F9 Down Enter F1 Esc F10 Esc Esc Right F3 Esc Esc", WithCard({1, 99, 2}));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::vector<std::string>> cards = CardTexts(run.TraceLines());
     ASSERT_EQ(cards.size(), 3u) << run.trace;

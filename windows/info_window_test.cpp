@@ -10,6 +10,7 @@
 
 #include "elements/element_tables.h"
 #include "tests/headless_run.h"
+#include "tests/window_checks.h"
 
 namespace {
 constexpr int OpeningLines = 14;  // 5 widths, the window, 5 texts, labels, the key, the close
@@ -147,29 +148,9 @@ TEST(GeneralInfoWindow, ASixtyCharacterLineGivesTheWidestWindow) {
 TEST(GeneralInfoWindow, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
     // Keys that would end the program, open a window or menu, or move the cursor on the main
     // screen: each only closes the window.
-    const char *keys[] = {"Esc", "Enter", "F10", "F2", "F7", "Menu", "A-F10", "S-F1",
-                          "Left", "3", "z", "Space", "0x0000"};
-    for (const char *key : keys) {
-        SCOPED_TRACE(key);
-        HeadlessRun run = RunHeadless(std::string("@shot before F2 @shot open ") + key +
-                                      " @shot after Esc");
-        ASSERT_EQ(run.status, 0) << run.err;
-        std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
-        ASSERT_EQ(before.size(), 16000u);
-        EXPECT_EQ(before, after);
-        EXPECT_NE(before, run.Shot("open"));
-        std::vector<std::string> lines = run.TraceLines();
-        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
-        ASSERT_GE(rest.size(), 3u);
-        // Straight back to the main screen, with the cursor still on hydrogen.
-        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
-        EXPECT_EQ(rest[2], "InvertBox 52 7 78 23");
-        for (const char *other : {"OpenWindow", "RunMenu", "PickList"}) {
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
-                      other == std::string("OpenWindow") ? 1 : 0)
-                << other;
-        }
-    }
+    ExpectEveryKeyOnlyCloses("", "F2",
+                             {"Esc", "Enter", "F10", "F2", "F7", "Menu", "A-F10", "S-F1", "Left",
+                              "3", "z", "Space", "0x0000"},
+                             "InvertBox 52 7 78 23");
 }
 }  // namespace

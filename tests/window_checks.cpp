@@ -1,0 +1,34 @@
+// Checks shared by the tests of the modal windows.
+#include "tests/window_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+void ExpectEveryKeyOnlyCloses(const std::string &before, const std::string &open,
+                              const std::vector<std::string> &closers, const std::string &cursor,
+                              const HeadlessOptions &options) {
+    for (const std::string &key : closers) {
+        SCOPED_TRACE(key);
+        HeadlessRun run = RunHeadless(before + " @shot before " + open + " @shot open " + key +
+                                          " @shot after Esc",
+                                      options);
+        ASSERT_EQ(run.status, 0) << run.err;
+        std::vector<unsigned char> shotBefore = run.Shot("before"), shotAfter = run.Shot("after");
+        ASSERT_EQ(shotBefore.size(), 16000u);
+        EXPECT_EQ(shotBefore, shotAfter);
+        EXPECT_NE(shotBefore, run.Shot("open"));
+        std::vector<std::string> lines = run.TraceLines();
+        std::vector<std::string> rest = TraceSlice(lines, "CloseWindow 1");
+        ASSERT_GE(rest.size(), 3u);
+        // Straight back to the main screen, with the cursor where it was.
+        EXPECT_EQ(rest[1].rfind("ShowKeyLabels \"Help\"", 0), 0u) << rest[1];
+        EXPECT_EQ(rest[2], cursor);
+        for (const char *other : {"OpenWindow", "RunMenu", "PickList", "ConfigNew"}) {
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [&](const std::string &l) { return l.rfind(other, 0) == 0; }),
+                      other == std::string("OpenWindow") ? 1 : 0)
+                << other;
+        }
+    }
+}
