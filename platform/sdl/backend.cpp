@@ -121,6 +121,15 @@ uint16_t Handle(const SDL_Event &event, ScreenBits screen) {
 bool BackendOpen() {
     if (Window) return true;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+    // Without a display SDL falls back to a driver that shows nothing; a window nobody can see
+    // or type into is no window, unless that driver was asked for by name.
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+        SDL_Quit();
+        return false;
+    }
     Window = SDL_CreateWindow("Kivarra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               2 * ScreenWidth, 2 * ScreenHeight, SDL_WINDOW_RESIZABLE);
     if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
