@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -100,4 +101,29 @@ std::vector<std::string> TraceSlice(const std::vector<std::string> &lines, const
         if (inside) slice.push_back(line);
     }
     return slice;
+}
+
+std::string TraceQuote(const std::string &text) {
+    std::string quoted = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (c >= 0x20 && c <= 0x7E) {
+            quoted += char(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            quoted += hex;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::vector<std::vector<std::string>> TraceRuns(const std::vector<std::string> &lines,
+                                                const std::string &first, std::size_t count) {
+    std::vector<std::vector<std::string>> runs;
+    for (std::size_t i = 0; i + count <= lines.size(); ++i)
+        if (lines[i].rfind(first, 0) == 0) runs.emplace_back(lines.begin() + long(i), lines.begin() + long(i + count));
+    return runs;
 }

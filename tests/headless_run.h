@@ -29,6 +29,14 @@ struct HeadlessOptions {
 // keys is the key script, given with --keys.
 HeadlessRun RunHeadless(const std::string &keys, const HeadlessOptions &options = {});
 
+// A text as the trace writes it: in double quotes, `"` and `\` escaped, other bytes as \xHH.
+std::string TraceQuote(const std::string &text);
+
+// Every run of `count` lines that starts with a line beginning with `first`, in trace order:
+// each opening of a window whose calls start so.
+std::vector<std::vector<std::string>> TraceRuns(const std::vector<std::string> &lines,
+                                                const std::string &first, std::size_t count);
+
 // The trace lines from the first line that starts with `from`, up to (not including) the first
 // later line that starts with `to` (or to the end when `to` is empty).
 std::vector<std::string> TraceSlice(const std::vector<std::string> &lines, const std::string &from,

@@ -18,32 +18,9 @@ namespace {
 constexpr int LineCount = 17;
 constexpr int OpeningLines = 1 + LineCount + 1 + LineCount + 3;  // widths, window, texts, end
 
-// A text as the trace writes it.
-std::string Quote(const std::string &text) {
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += char(c);
-        } else if (c >= 0x20 && c <= 0x7E) {
-            quoted += char(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            quoted += hex;
-        }
-    }
-    return quoted + "\"";
-}
-
 // Every opening of the window in the run: the calls from the title's width to the close.
 std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
-    std::vector<std::vector<std::string>> openings;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind("TextWidth 2571 ", 0) != 0 || i + OpeningLines > lines.size()) continue;
-        openings.emplace_back(lines.begin() + i, lines.begin() + i + OpeningLines);
-    }
-    return openings;
+    return TraceRuns(lines, "TextWidth 2571 ", OpeningLines);
 }
 
 // The seventeen plain lines of the element, from the property-line formatter of this build with
@@ -89,13 +66,13 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
     std::vector<std::string> calls;
     for (int i = 0; i <= LineCount; ++i)
         calls.push_back(std::string(i == 0 ? "TextWidth 2571 " : "TextWidth 2056 ") +
-                        Quote(texts[i]) + " = " + std::to_string(widths[i]));
+                        TraceQuote(texts[i]) + " = " + std::to_string(widths[i]));
     calls.push_back("OpenWindow 82 " + std::to_string(left - 15) + " 1 " +
-                    std::to_string(left + widths[widest] + 15) + " 188 " + Quote(title) + " = " +
+                    std::to_string(left + widths[widest] + 15) + " 188 " + TraceQuote(title) + " = " +
                     std::to_string(handle));
     for (int n = 1; n <= LineCount; ++n)
         calls.push_back("DrawText " + std::to_string(left) + " " + std::to_string(6 + 10 * n) +
-                        " 8 2056 " + Quote(texts[n]));
+                        " 8 2056 " + TraceQuote(texts[n]));
     calls.push_back(PressAnyKey);
     calls.push_back("GetKey = 283");
     calls.push_back("CloseWindow " + std::to_string(handle));

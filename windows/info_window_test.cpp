@@ -15,32 +15,9 @@
 namespace {
 constexpr int OpeningLines = 14;  // 5 widths, the window, 5 texts, labels, the key, the close
 
-// A text as the trace writes it.
-std::string Quote(const std::string &text) {
-    std::string quoted = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += char(c);
-        } else if (c >= 0x20 && c <= 0x7E) {
-            quoted += char(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            quoted += hex;
-        }
-    }
-    return quoted + "\"";
-}
-
 // Every opening of the window in the run: the calls from its heading's width to its close.
 std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
-    std::vector<std::vector<std::string>> openings;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind("TextWidth 4108 ", 0) != 0 || i + OpeningLines > lines.size()) continue;
-        openings.emplace_back(lines.begin() + i, lines.begin() + i + OpeningLines);
-    }
-    return openings;
+    return TraceRuns(lines, "TextWidth 4108 ", OpeningLines);
 }
 
 const char PressAnyKey[] =
@@ -63,14 +40,14 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
     std::vector<std::string> calls;
     for (int i = 0; i < 5; ++i)
         calls.push_back(std::string(i == 0 ? "TextWidth 4108 " : "TextWidth 2571 ") +
-                        Quote(texts[i]) + " = " + std::to_string(widths[i]));
+                        TraceQuote(texts[i]) + " = " + std::to_string(widths[i]));
     calls.push_back("OpenWindow 82 " + std::to_string(lefts[widest] - 5) + " 50 " +
                     std::to_string(lefts[widest] + widths[widest] + 5) +
                     " 150 \"General Information\" = " + std::to_string(handle));
     const int ys[5] = {70, 85, 100, 115, 130};
     for (int i = 0; i < 5; ++i)
         calls.push_back("DrawText " + std::to_string(lefts[i]) + " " + std::to_string(ys[i]) +
-                        (i == 0 ? " 8 4108 " : " 8 2571 ") + Quote(texts[i]));
+                        (i == 0 ? " 8 4108 " : " 8 2571 ") + TraceQuote(texts[i]));
     calls.push_back(PressAnyKey);
     calls.push_back("GetKey = 283");
     calls.push_back("CloseWindow " + std::to_string(handle));
