@@ -15,17 +15,7 @@ test_packages=("${run_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev l
 # The web page's browser test needs node and npm: the machine's own when it has them.
 command -v node >/dev/null && command -v npm >/dev/null || test_packages+=(nodejs npm)
 
-install_missing() {  # package names
-    local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-}
+install_missing() { scripts/install-missing.sh "$@"; }
 
 build() {  # build folder, further cmake options
     local dir=$1; shift

@@ -9,16 +9,7 @@ build=$(realpath -m "${1:-$root/build-web}")
 packages=(cmake g++ make pkg-config libsdl2-dev libgtest-dev libgmock-dev emscripten chromium)
 # node and npm: the machine's own when it has them; Debian's otherwise.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-missing.sh" "${packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKIV_WITH_WEB=ON \
       -DKIV_WITH_BENCHMARKS=OFF -DKIV_WITH_GENERATORS=OFF
