@@ -14,6 +14,14 @@ int KivMain();                    // the program's entry point, called by every 
 void CommandLoop();
 uint16_t ReduceKey(uint16_t code);  // a code with a character becomes that character
 
+// A key loop's table: one row per key; a key without a row does nothing.
+struct KeyCommand {
+    uint16_t code;
+    void (*action)();
+};
+// Runs the action of the code's row; the digits '1' to '9' jump the cursor (DigitJumpTable).
+void DispatchKey(const KeyCommand *commands, int count, uint16_t code);
+
 void LoadSettings();
 void SaveSettings();
 

@@ -1,6 +1,6 @@
 // The command loop, the main screen's only event loop: show the selection, wait for a key, hide
 // the selection, let the Menu key stand in for a key through the menu bar, dispatch.
-#include <cstdio>
+#include <iterator>
 
 #include "app/app.h"
 #include "app/menu_data.h"
@@ -12,9 +12,7 @@
 namespace {
 void RunCalculator() {
     CalculatorActive = 1;
-    FormulaX = 120;
-    MolecularWeight = 0.0f;
-    std::snprintf(CalculatorStatus, 19, "%s", "READY, F1 for Help");
+    ResetFormula();
     WindowHandle window = OpenWindow(0x51, 113, 4, 400, 60, "Molecular Wt. Calculator");
     RunWeightCalculator();
     CalculatorActive = 0;
@@ -29,13 +27,8 @@ void RunConfigurationChooser() {
     else if (choice == 1) ConfigureDataCard();
 }
 
-struct Command {
-    uint16_t code;
-    void (*action)();
-};
-
 // One row per key; a key without a row does nothing. The digits are handled by their table.
-const Command Commands[] = {
+const KeyCommand Commands[] = {
     {13, ShowUserDataCard},
     {KeyF3, ShowUserDataCard},
     {KeyF1, ShowHelpWindow},
@@ -53,21 +46,22 @@ const Command Commands[] = {
     {KeyShiftF1, ShowAboutWindow},
 };
 
-void Dispatch(uint16_t code) {
+}  // namespace
+
+uint16_t ReduceKey(uint16_t code) { return (code & 0xFF) ? uint16_t(code & 0xFF) : code; }
+
+void DispatchKey(const KeyCommand *commands, int count, uint16_t code) {
     if (code >= '1' && code <= '9') {
         CurrentElement = DigitJumpTable[code - '1'];
         return;
     }
-    for (const Command &command : Commands) {
-        if (command.code == code) {
-            command.action();
+    for (int i = 0; i < count; ++i) {
+        if (commands[i].code == code) {
+            commands[i].action();
             return;
         }
     }
 }
-}  // namespace
-
-uint16_t ReduceKey(uint16_t code) { return (code & 0xFF) ? uint16_t(code & 0xFF) : code; }
 
 void CommandLoop() {
     for (;;) {
@@ -76,7 +70,7 @@ void CommandLoop() {
         uint16_t code = ReduceKey(GetKey());
         ToggleSelectedElement();
         if (code == KeyMenu || code == KeyAltF10) code = RunMenu(&MainMenuBar, 0, 0);
-        Dispatch(code);
+        DispatchKey(Commands, int(std::size(Commands)), code);
         if (code == 27 || code == KeyF10) return;
     }
 }

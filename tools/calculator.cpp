@@ -99,21 +99,13 @@ void AddElement() {
 
 // Back to Ready; the two rows of blanks wipe the formula and any overflow message.
 void ClearFormula() {
-    FormulaX = FormulaLeft;
-    MolecularWeight = 0.0f;
-    FormulaFull = false;
-    std::snprintf(CalculatorStatus, sizeof CalculatorStatus, "%s", ReadyText);
+    ResetFormula();
     DrawText(FormulaLeft, SymbolY, RuleOpaque, MediumFont, FormulaBlanks);
     DrawText(FormulaLeft, CountY, RuleOpaque, MediumFont, FormulaBlanks);
 }
 
-struct CalculatorCommand {
-    uint16_t code;
-    void (*action)();
-};
-
 // One row per key; a key without a row does nothing. The digits are handled by their table.
-const CalculatorCommand CalculatorCommands[] = {
+const KeyCommand CalculatorCommands[] = {
     {13, AddElement},
     {KeyF2, AddElement},
     {KeyF1, ShowCalculatorHelp},
@@ -125,24 +117,18 @@ const CalculatorCommand CalculatorCommands[] = {
     {KeyRight, CursorRight},
 };
 
-void Dispatch(uint16_t code) {
-    if (code >= '1' && code <= '9') {
-        CurrentElement = DigitJumpTable[code - '1'];
-        return;
-    }
-    for (const CalculatorCommand &command : CalculatorCommands) {
-        if (command.code == code) {
-            command.action();
-            return;
-        }
-    }
-}
 }  // namespace
+
+void ResetFormula() {
+    FormulaX = FormulaLeft;
+    MolecularWeight = 0.0f;
+    FormulaFull = false;
+    std::snprintf(CalculatorStatus, sizeof CalculatorStatus, "%s", ReadyText);
+}
 
 // The cursor and the status line are shown only while a key is awaited, and removed before the
 // key is acted on, so every change shows at the next pass.
 void RunWeightCalculator() {
-    FormulaFull = false;
     for (;;) {
         ShowKeyLabels(CalculatorKeyLabels);
         ToggleSelectedElement();
@@ -151,7 +137,7 @@ void RunWeightCalculator() {
         ToggleSelectedElement();
         ShowStatus();
         if (code == 27 || code == KeyF10) return;
-        Dispatch(code);
+        DispatchKey(CalculatorCommands, int(std::size(CalculatorCommands)), code);
     }
 }
 

@@ -12,6 +12,7 @@ extern float MolecularWeight;     // running total of the formula
 extern char CalculatorStatus[];   // "READY, F1 for Help" or "Mwt = %.4f"
 
 void SearchElement();
+void ResetFormula();  // the Ready state: an empty formula, a total of 0, "READY, F1 for Help"
 void RunWeightCalculator();
 void ShowCalculatorHelp();
 void ConfigureDisplayLines();
