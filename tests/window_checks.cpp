@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 void ExpectEveryKeyOnlyCloses(const std::string &before, const std::string &open,
                               const std::vector<std::string> &closers, const std::string &cursor,
@@ -31,4 +32,14 @@ void ExpectEveryKeyOnlyCloses(const std::string &before, const std::string &open
                 << other;
         }
     }
+}
+
+void ExpectWindowFitsTheScreen(const std::string &openWindowLine) {
+    int style = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_EQ(std::sscanf(openWindowLine.c_str(), "OpenWindow %d %d %d %d %d", &style, &x1, &y1,
+                          &x2, &y2),
+              5)
+        << openWindowLine;
+    EXPECT_GE(x1, 0) << openWindowLine;
+    EXPECT_LE(x2 + 6, 639) << openWindowLine;  // the shadow strip
 }

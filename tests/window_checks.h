@@ -12,3 +12,6 @@
 void ExpectEveryKeyOnlyCloses(const std::string &before, const std::string &open,
                               const std::vector<std::string> &closers, const std::string &cursor,
                               const HeadlessOptions &options = {});
+
+// The OpenWindow line's window and its shadow (6 pixels to the right) stand on the screen.
+void ExpectWindowFitsTheScreen(const std::string &openWindowLine);

@@ -147,12 +147,7 @@ TEST(AllDataWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
             EXPECT_NE(openings[i][18 + n].find(std::string(" 8 2056 \"") + labels[n - 1]),
                       std::string::npos)
                 << openings[i][18 + n];
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        ASSERT_EQ(std::sscanf(openings[i][18].c_str(), "OpenWindow 82 %d %d %d %d", &x1, &y1, &x2,
-                              &y2),
-                  4);
-        EXPECT_GE(x1, 0);
-        EXPECT_LE(x2 + 6, 639);  // the shadow strip
+        ExpectWindowFitsTheScreen(openings[i][18]);
     }
 }
 

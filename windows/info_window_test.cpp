@@ -97,12 +97,7 @@ TEST(GeneralInfoWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
     for (int i = 0; i < ElementCount; ++i) {
         SCOPED_TRACE(ElementName[i]);
         EXPECT_EQ(openings[i], ExpectedOpening(i, i + 1));
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        ASSERT_EQ(std::sscanf(openings[i][5].c_str(), "OpenWindow 82 %d %d %d %d", &x1, &y1, &x2,
-                              &y2),
-                  4);
-        EXPECT_GE(x1, 0);
-        EXPECT_LE(x2 + 6, 639);  // the shadow strip
+        ExpectWindowFitsTheScreen(openings[i][5]);
     }
 }
 
