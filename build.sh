@@ -17,6 +17,15 @@ command -v node >/dev/null && command -v npm >/dev/null || test_packages+=(nodej
 
 install_missing() { scripts/install-missing.sh "$@"; }
 
+# The browser test runs on the node found here: say so now if it is too old for the test's
+# packages, rather than as a failure deep in the test run.
+check_node() {
+    scripts/check-node.sh && return 0
+    echo "build.sh: the browser test needs a newer Node.js than $(node --version 2>/dev/null) (see" \
+         "README.md); put one first on PATH, or remove this node so Debian's is installed." >&2
+    exit 1
+}
+
 build() {  # build folder, further cmake options
     local dir=$1; shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@"
@@ -31,11 +40,13 @@ run)
     exec ./build-kiv/kiv ;;
 test)
     install_missing "${test_packages[@]}"
+    check_node
     build build -DKIV_WITH_TESTS=ON -DKIV_WITH_BENCHMARKS=ON -DKIV_WITH_GENERATORS=ON \
           -DKIV_WITH_WEB=ON
     ctest --test-dir build --output-on-failure -j "$(nproc)" ;;
 sanitize)
     install_missing "${test_packages[@]}"
+    check_node
     build build-sanitize -DKIV_SANITIZE=ON -DKIV_WITH_BENCHMARKS=OFF
     ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" ;;
 *)
