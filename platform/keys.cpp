@@ -10,6 +10,7 @@ namespace {
 constexpr int QueueSize = 16;
 uint16_t Queue[QueueSize];
 int Head = 0, Count = 0;
+int PressX = -1, PressY = -1;  // where the last pointer press was
 
 // Scan codes of a US keyboard, by the unshifted and the shifted character of each key.
 struct KeyRow {
@@ -47,6 +48,11 @@ uint16_t KeyWait() {
 }
 
 void KeyFlush() { Head = Count = 0; }
+
+void KeyPressAt(int x, int y) {
+    PressX = x;
+    PressY = y;
+}
 
 uint16_t KeyCodeForChar(char c) {
     for (const KeyRow &row : UsKeyboard) {

@@ -8,3 +8,13 @@ uint16_t KeyWait();           // the next queued key, else the front end's next 
 void KeyFlush();
 uint16_t KeyCodeForChar(char c);  // the US keyboard's code for a printable character, else 0
 inline uint16_t KeyReduce(uint16_t code) { return (code & 0xFF) ? uint16_t(code & 0xFF) : code; }
+
+// Pointer input. A front end that sees a press of the primary button (mouse click, tap) at
+// screen pixel (x, y) of the 640 x 200 screen, after undoing its own scaling and centring,
+// calls KeyPressAt(x, y) and returns KeyPointerPress from BackendWaitKey. A wheel step (or
+// a vertical swipe) returns KeyWheelUp / KeyWheelDown. Presses outside the screen are
+// dropped by the front end.
+constexpr uint16_t KeyPointerPress = 0xFE00;   // the same number as pal.h's pointer key
+constexpr uint16_t KeyWheelUp = 0xFE01;
+constexpr uint16_t KeyWheelDown = 0xFE02;
+void KeyPressAt(int x, int y);
