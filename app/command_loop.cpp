@@ -6,6 +6,7 @@
 #include "app/menu_data.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "tools/tools.h"
 #include "windows/windows.h"
 
@@ -13,7 +14,7 @@ namespace {
 void RunCalculator() {
     CalculatorActive = 1;
     ResetFormula();
-    WindowHandle window = OpenWindow(0x51, 113, 4, 400, 60, "Molecular Wt. Calculator");
+    WindowHandle window = OpenWindow(WinPopup, 113, 4, 400, 60, "Molecular Wt. Calculator");
     RunWeightCalculator();
     CalculatorActive = 0;
     MolecularWeight = 0.0f;
@@ -29,7 +30,7 @@ void RunConfigurationChooser() {
 
 // One row per key; a key without a row does nothing. The digits are handled by their table.
 const KeyCommand Commands[] = {
-    {13, ShowUserDataCard},
+    {CharEnter, ShowUserDataCard},
     {KeyF3, ShowUserDataCard},
     {KeyF1, ShowHelpWindow},
     {KeyF2, ShowGeneralInfoWindow},
@@ -47,8 +48,6 @@ const KeyCommand Commands[] = {
 };
 
 }  // namespace
-
-uint16_t ReduceKey(uint16_t code) { return (code & 0xFF) ? uint16_t(code & 0xFF) : code; }
 
 void DispatchKey(const KeyCommand *commands, int count, uint16_t code) {
     if (code >= '1' && code <= '9') {
@@ -71,6 +70,6 @@ void CommandLoop() {
         ToggleSelectedElement();
         if (code == KeyMenu || code == KeyAltF10) code = RunMenu(&MainMenuBar, 0, 0);
         DispatchKey(Commands, int(std::size(Commands)), code);
-        if (code == 27 || code == KeyF10) return;
+        if (code == CharEscape || code == KeyF10) return;
     }
 }

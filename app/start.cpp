@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 
 int KivMain() {
     if (GraphicsStart(1) == 0) FatalError("KIV only runs on an HP100/200LX Palmtop", 1);

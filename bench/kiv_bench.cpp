@@ -1,10 +1,10 @@
 // Benchmarks over the real program and platform code, tracing off, keys not involved.
 #include <benchmark/benchmark.h>
 
-#include "app/app.h"
 #include "platform/headless/headless.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 
 namespace {
 void StartScreen() {
@@ -29,7 +29,7 @@ BENCHMARK(MainScreenKeyPass);
 void OpenAndCloseWindow(benchmark::State &state) {
     StartScreen();
     for (auto _ : state) {
-        WindowHandle window = OpenWindow(0x52, 15, 50, 625, 150, "General Information");
+        WindowHandle window = OpenWindow(WinPopupBold, 15, 50, 625, 150, "General Information");
         CloseWindow(window);
     }
 }

@@ -2,7 +2,7 @@
 // the plain form the windows centre by its width.
 #include "elements/elements.h"
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // FormatPropertyLine: both forms of every code, the panel padding, and the codes out of range.
 #include "elements/elements.h"
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int DialogStyle = WinSaveUnder | WinShadow | 1;  // one-pixel frame, shadow, save-under
+constexpr int DialogStyle = WinPopup;
 constexpr int TitleBarHeight = 12;                          // MediumFont cells and one pixel
 constexpr int PageRows = 10;                                // PgUp and PgDn
 constexpr int FirstCapacity = 16;
@@ -73,7 +73,7 @@ void ListInsert(DlgListState *list, int position, const char *text) {
     int at = list->count;
     if (position >= 0) {
         at = std::min(position, list->count);
-    } else if (position == DlgSorted) {
+    } else if (position == ListSorted) {
         at = 0;
         while (at < list->count && std::strcmp(list->rows[at], text) <= 0) ++at;
     }
@@ -175,11 +175,11 @@ int DlgListVisibleRows(const ControlRecord *control) {
 int StandardDialogProc(DialogRecord *dialog, int message, int parameter) {
     if (message != DlgMsgKey || dialog == nullptr) return DlgKeyUnused;
     switch (parameter) {
-    case 13:
-    case 27:
+    case CharEnter:
+    case CharEscape:
     case KeyF9:
     case KeyF10: return DlgKeyEnds;
-    case 9:
+    case CharTab:
         if (dialog->controlCount > 0) dialog->focus = int16_t((dialog->focus + 1) % dialog->controlCount);
         return DlgKeyUsed;
     default: return DlgKeyUnused;
@@ -244,7 +244,7 @@ int DlgRun(DialogRecord *dialog, void *) {
     for (;;) {
         DrawControls(dialog);
         if (dialog->flags & DialogNoWait) return 0;
-        uint16_t code = KeyReduce(KeyWait());
+        uint16_t code = ReduceKey(KeyWait());
         ControlRecord *focus = Control(dialog, dialog->focus);
         if (focus != nullptr && SendControl(dialog, focus, DlgMsgKey, code) != DlgKeyUnused) continue;
         if (SendDialog(dialog, DlgMsgKey, code) == DlgKeyEnds) return code;

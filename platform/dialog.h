@@ -22,10 +22,6 @@ constexpr int DlgKeyUnused = 0;  // not this procedure's key
 constexpr int DlgKeyUsed = 1;    // acted on; the dialog goes on
 constexpr int DlgKeyEnds = 2;    // the dialog ends with this key
 
-// AddListItem positions other than a row number.
-constexpr int DlgAppend = -1;  // after the last row
-constexpr int DlgSorted = -2;  // before the first row that sorts after the text (byte order)
-
 // The list box's per-use state, in the block its procedure allocates at DlgMsgInit.
 struct DlgListState {
     char **rows;  // budgeted copies of the texts

@@ -35,7 +35,8 @@ enum Kind { Names, Symbols, Numbers };
 void Fill(ListFixture &f, Kind kind) {
     const char *const *texts = kind == Names ? ElementName : kind == Symbols ? ElementSymbol
                                                                               : AtomicNumberText;
-    for (int i = 0; i < ElementCount; ++i) DlgAddItem(&f.dialog, 0, kind == Names ? -2 : -1, texts[i]);
+    int position = kind == Names ? ListSorted : ListAppend;
+    for (int i = 0; i < ElementCount; ++i) DlgAddItem(&f.dialog, 0, position, texts[i]);
 }
 
 std::string ShotFolder() {
@@ -84,16 +85,19 @@ TEST(ListBox, RowsGoWhereTheirPositionSaysAndPushTheHighlight) {
         std::vector<std::string> rows;
         int current, top;
     } cases[] = {
-        {{{-1, "C"}, {-1, "A"}, {-1, "B"}}, {"C", "A", "B"}, 0, 0},
-        {{{-2, "Hydrogen"}, {-2, "Helium"}, {-2, "Lithium"}, {-2, "Argon"}},
+        {{{ListAppend, "C"}, {ListAppend, "A"}, {ListAppend, "B"}}, {"C", "A", "B"}, 0, 0},
+        {{{ListSorted, "Hydrogen"}, {ListSorted, "Helium"}, {ListSorted, "Lithium"},
+          {ListSorted, "Argon"}},
          {"Argon", "Helium", "Hydrogen", "Lithium"}, 2, 2},
-        {{{-2, "b"}, {-2, "B"}, {-2, "a"}}, {"B", "a", "b"}, 2, 2},  // byte order, not case
-        {{{-2, "m"}, {-2, "m"}, {-2, "a"}}, {"a", "m", "m"}, 1, 1},  // equal ones after
-        {{{-1, "A"}, {-1, "B"}, {0, "Z"}}, {"Z", "A", "B"}, 1, 1},
-        {{{-1, "A"}, {-1, "B"}, {1, "Z"}}, {"A", "Z", "B"}, 0, 0},
-        {{{-1, "A"}, {9, "Z"}}, {"A", "Z"}, 0, 0},
-        {{{-1, "A"}, {-7, "Z"}}, {"A", "Z"}, 0, 0},
-        {{{-1, nullptr}, {-1, "A"}}, {"", "A"}, 0, 0},
+        // byte order, not case
+        {{{ListSorted, "b"}, {ListSorted, "B"}, {ListSorted, "a"}}, {"B", "a", "b"}, 2, 2},
+        // equal ones after
+        {{{ListSorted, "m"}, {ListSorted, "m"}, {ListSorted, "a"}}, {"a", "m", "m"}, 1, 1},
+        {{{ListAppend, "A"}, {ListAppend, "B"}, {0, "Z"}}, {"Z", "A", "B"}, 1, 1},
+        {{{ListAppend, "A"}, {ListAppend, "B"}, {1, "Z"}}, {"A", "Z", "B"}, 0, 0},
+        {{{ListAppend, "A"}, {9, "Z"}}, {"A", "Z"}, 0, 0},
+        {{{ListAppend, "A"}, {-7, "Z"}}, {"A", "Z"}, 0, 0},
+        {{{ListAppend, nullptr}, {ListAppend, "A"}}, {"", "A"}, 0, 0},
     };
     for (const Case &c : cases) {
         ListFixture f;
@@ -263,8 +267,8 @@ TEST(Dialog, CallsOnAClosedOrMissingListAreHarmless) {
     DlgInit(&f.dialog);
     EXPECT_EQ(f.dialog.focus, 0);
     EXPECT_EQ(DlgGetSelection(&f.dialog, 0), -1) << "no rows";
-    DlgAddItem(&f.dialog, 1, -1, "A");
-    DlgAddItem(&f.dialog, -1, -1, "A");
+    DlgAddItem(&f.dialog, 1, ListAppend, "A");
+    DlgAddItem(&f.dialog, -1, ListAppend, "A");
     EXPECT_EQ(f.List().count, 0);
     EXPECT_EQ(DlgGetSelection(&f.dialog, 3), -1);
     f.dialog.flags = DialogNoWait;

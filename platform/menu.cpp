@@ -12,7 +12,7 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int MenuStyle = WinSaveUnder | WinShadow | 1;
+constexpr int MenuStyle = WinPopup;
 constexpr int BarTextDx = 10, BarExtra = 24;
 constexpr int PullTextDx = 20, PullExtra = 44;
 constexpr int TextDy = 2;
@@ -126,7 +126,7 @@ PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
     int page = std::max(1, Visible(menu) - 1);
     for (bool running = true; running;) {
         DrawPullItems(menu, g);
-        uint16_t code = KeyReduce(KeyWait());
+        uint16_t code = ReduceKey(KeyWait());
         int hot = FindHot(menu, code);
         int current = menu->current;
         if (hot >= 0) {
@@ -147,12 +147,12 @@ PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
                 running = false;
             }
             break;
-        case 13:
+        case CharEnter:
             result = ItemValue(menu->items[menu->current]);
             outcome = PullChosen;
             running = false;
             break;
-        case 27: running = false; break;
+        case CharEscape: running = false; break;
         default: break;
         }
         if (running && hot < 0) {
@@ -198,7 +198,7 @@ uint16_t RunBar(Menu *bar, int x, int y) {
             continue;
         }
         open = false;
-        uint16_t code = KeyReduce(KeyWait());
+        uint16_t code = ReduceKey(KeyWait());
         int hot = FindHot(bar, code);
         if (hot >= 0) {
             bar->current = uint16_t(hot);
@@ -212,7 +212,7 @@ uint16_t RunBar(Menu *bar, int x, int y) {
         case KeyEnd: bar->current = uint16_t(Step(bar, 0, -1)); break;
         case KeyDown:
         case ' ': open = IsSubmenu(bar->items[bar->current]); break;
-        case 13:
+        case CharEnter:
             if (IsSubmenu(bar->items[bar->current])) {
                 open = true;
             } else {
@@ -220,7 +220,7 @@ uint16_t RunBar(Menu *bar, int x, int y) {
                 running = false;
             }
             break;
-        case 27: running = false; break;
+        case CharEscape: running = false; break;
         default: break;
         }
     }

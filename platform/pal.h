@@ -23,6 +23,10 @@ constexpr int WinFrameMask = 0x0F;   // frame thickness in pixels
 constexpr int WinShadow = 0x10;      // checkerboard drop shadow
 constexpr int WinSmallTitle = 0x20;  // title in SmallFont instead of MediumFont
 constexpr int WinSaveUnder = 0x40;   // save the screen beneath for CloseWindow
+// The two styles every window has: a one-pixel frame (menus, lists, dialogs, help, the tools) or
+// a two-pixel frame (the element's information windows), always with shadow and save-under.
+constexpr int WinPopup = WinSaveUnder | WinShadow | 1;      // 0x51
+constexpr int WinPopupBold = WinSaveUnder | WinShadow | 2;  // 0x52
 
 // ---- Key codes (scan code * 256 + character) ---------------------------------------------------
 constexpr uint16_t KeyF1 = 0x3B00;
@@ -52,6 +56,16 @@ constexpr uint16_t KeySpace = 0x3920;
 constexpr uint16_t KeyTab = 0x0F09;
 constexpr uint16_t KeyBackspace = 0x0E08;
 constexpr uint16_t MenuEscaped = 0xFFFF;  // RunMenu's result for Escape
+
+// Every key loop reads ReduceKey(GetKey()): a code with a character becomes that character, so
+// Enter is CharEnter whichever key gave it, and the digits and letters are their characters.
+constexpr uint16_t KeyCharMask = 0x00FF;
+inline uint16_t ReduceKey(uint16_t code) {
+    return (code & KeyCharMask) ? uint16_t(code & KeyCharMask) : code;
+}
+constexpr uint16_t CharEnter = KeyEnter & KeyCharMask;    // 13
+constexpr uint16_t CharEscape = KeyEscape & KeyCharMask;  // 27
+constexpr uint16_t CharTab = KeyTab & KeyCharMask;        // 9
 
 // ---- Windows ----------------------------------------------------------------------------------
 struct PalWindow;
@@ -127,6 +141,10 @@ struct DialogRecord {
     void *extra;  // released by CloseDialog
     int16_t focus;
 };
+
+// AddListItem positions other than a row number.
+constexpr int ListAppend = -1;  // after the last row
+constexpr int ListSorted = -2;  // before the first row that sorts after the text (byte order)
 
 int StandardDialogProc(DialogRecord *dialog, int message, int parameter);
 int ListBoxProc(DialogRecord *dialog, ControlRecord *control, int message, int parameter);

@@ -11,7 +11,7 @@
 #include "platform/windows.h"
 
 namespace {
-constexpr int PickStyle = WinSaveUnder | WinShadow | 1;
+constexpr int PickStyle = WinPopup;
 constexpr int TextDx = 10, TextDy = 3, ExtraWidth = 20;
 constexpr int ShadowRight = 6, ShadowBelow = 4;
 
@@ -87,7 +87,7 @@ int RunKeys(Pick &pick) {
     int page = std::max(1, pick.shown - 1);
     for (;;) {
         Draw(pick);
-        uint16_t code = KeyReduce(KeyWait());
+        uint16_t code = ReduceKey(KeyWait());
         int hot = FindHot(pick, code);
         if (hot >= 0) return hot;
         switch (code) {
@@ -97,8 +97,8 @@ int RunKeys(Pick &pick) {
         case KeyPgDn: Move(pick, pick.current + page); break;
         case KeyHome: Move(pick, 0); break;
         case KeyEnd: Move(pick, pick.count - 1); break;
-        case 13: return pick.current;
-        case 27: return -1;
+        case CharEnter: return pick.current;
+        case CharEscape: return -1;
         default: break;
         }
     }

@@ -24,8 +24,10 @@ TEST(Windows, FrameInteriorShadowAndSaveUnderFollowTheStyle) {
     struct Case {
         int style, thickness;
         bool shadow, saved;
-    } cases[] = {{0x51, 1, true, true}, {0x52, 2, true, true}, {0x41, 1, false, true},
-                 {0x13, 3, true, false}};
+    } cases[] = {{WinPopup, 1, true, true},
+                 {WinPopupBold, 2, true, true},
+                 {WinSaveUnder | 1, 1, false, true},
+                 {WinShadow | 3, 3, true, false}};
     for (const Case &c : cases) {
         Pattern();
         std::vector<uint8_t> before = Snapshot();
@@ -65,7 +67,7 @@ TEST(Windows, FrameInteriorShadowAndSaveUnderFollowTheStyle) {
 TEST(Windows, TitleBarIsOnePixelTallerThanItsFontWithTheTitleCentredInWhite) {
     struct Case {
         int style, height;
-    } cases[] = {{0x51, 12}, {0x71, 9}};
+    } cases[] = {{WinPopup, 12}, {WinPopup | WinSmallTitle, 9}};
     for (const Case &c : cases) {
         RasterClear();
         WindowHandle window = WinOpen(c.style, 50, 25, 590, 185, "P r o g r a m   H e l p");
@@ -90,9 +92,9 @@ TEST(Windows, TitleBarIsOnePixelTallerThanItsFontWithTheTitleCentredInWhite) {
 TEST(Windows, NestedWindowsRestoreTheScreenStepByStep) {
     Pattern();
     std::vector<uint8_t> base = Snapshot();
-    WindowHandle outer = WinOpen(0x51, 30, 1, 600, 188, "Data Card Configuration");
+    WindowHandle outer = WinOpen(WinPopup, 30, 1, 600, 188, "Data Card Configuration");
     std::vector<uint8_t> withOuter = Snapshot();
-    WindowHandle inner = WinOpen(0x52, 160, 1, 480, 188, "User Datacard");
+    WindowHandle inner = WinOpen(WinPopupBold, 160, 1, 480, 188, "User Datacard");
     EXPECT_EQ(WinOpenCount(), 2);
     WinClose(inner);
     EXPECT_EQ(Snapshot(), withOuter);

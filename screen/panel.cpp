@@ -1,6 +1,6 @@
 // The selection: the cursor box on the current element and the panel with its name and two
 // display lines, all drawn by inversion, so a second identical call removes them again.
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "platform/pal.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "platform/headless/headless.h"
 #include "platform/pal.h"
 #include "platform/raster.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "screen/screen.h"
 #include "tools/tools.h"
@@ -62,7 +62,7 @@ bool TermFits(const char *symbol) {
 // The count list: "1" to "99", "1" highlighted; every ending key takes the highlighted row.
 int AskCount(const char *symbol) {
     InitDialog(&ListDialog);
-    for (int i = 0; i < 99; ++i) AddListItem(&ListDialog, 0, -1, AtomicNumberText[i]);
+    for (int i = 0; i < 99; ++i) AddListItem(&ListDialog, 0, ListAppend, AtomicNumberText[i]);
     char title[32];
     std::snprintf(title, sizeof title, "How Many %s Atoms?", symbol);
     ShowDialog(&ListDialog, 402, 15, title);
@@ -106,7 +106,7 @@ void ClearFormula() {
 
 // One row per key; a key without a row does nothing. The digits are handled by their table.
 const KeyCommand CalculatorCommands[] = {
-    {13, AddElement},
+    {CharEnter, AddElement},
     {KeyF2, AddElement},
     {KeyF1, ShowCalculatorHelp},
     {KeyF3, ClearFormula},
@@ -136,7 +136,7 @@ void RunWeightCalculator() {
         uint16_t code = ReduceKey(GetKey());
         ToggleSelectedElement();
         ShowStatus();
-        if (code == 27 || code == KeyF10) return;
+        if (code == CharEscape || code == KeyF10) return;
         DispatchKey(CalculatorCommands, int(std::size(CalculatorCommands)), code);
     }
 }
@@ -144,7 +144,7 @@ void RunWeightCalculator() {
 void ShowCalculatorHelp() {
     int width = TextWidth(MediumFont, CalculatorHelpLines[2]);
     int left = CentredLeft(width);
-    WindowHandle window = OpenWindow(81, left - 10, 30, left + width + 10, 175, "M W C   H e l p");
+    WindowHandle window = OpenWindow(WinPopup, left - 10, 30, left + width + 10, 175, "M W C   H e l p");
     for (int i = 0; i < int(std::size(CalculatorHelpLines)); ++i)
         DrawText(left, 50 + 15 * i, RuleOpaque, MediumFont, CalculatorHelpLines[i]);
     WaitAndClose(window, PressAnyKeyLabels);

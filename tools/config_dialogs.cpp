@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
 #include "tools/tools.h"
@@ -106,8 +106,7 @@ void ConfigureDisplayLines() {
 // Stays open until Escape; the pick lists and the card preview open over the window and put it
 // back when they close. The file is written on every way out, changed or not.
 void ConfigureDataCard() {
-    WindowHandle window = OpenWindow(WinSaveUnder | WinShadow | 1, 30, 1, 600, 188,
-                                     "Data Card Configuration");
+    WindowHandle window = OpenWindow(WinPopup, 30, 1, 600, 188, "Data Card Configuration");
     for (const Instruction &line : Instructions)
         DrawText(line.x, line.y, RuleOpaque, line.font, line.text);
     for (;;) {
@@ -117,7 +116,7 @@ void ConfigureDataCard() {
             CardLine[n] = ChooseProperty(FirstCardList + n - 1, 165, 25);
         } else if (code == KeyF10) {
             ShowUserDataCard();
-        } else if (code == 27) {
+        } else if (code == CharEscape) {
             break;
         }
     }

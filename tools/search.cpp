@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "screen/screen.h"
 #include "tools/tools.h"
@@ -29,9 +29,9 @@ struct SearchList {
 
 // By pick-list row: names sorted as they are added, symbols and numbers in atomic-number order.
 const SearchList SearchLists[] = {
-    {ElementName, -2, "Element Name", 154, 14},
-    {ElementSymbol, -1, "Element Symbol", 145, 14},
-    {AtomicNumberText, -1, "Atomic Number", 145, 14},
+    {ElementName, ListSorted, "Element Name", 154, 14},
+    {ElementSymbol, ListAppend, "Element Symbol", 145, 14},
+    {AtomicNumberText, ListAppend, "Atomic Number", 145, 14},
 };
 static_assert(std::size(SearchLists) == 3);
 

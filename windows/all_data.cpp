@@ -2,7 +2,7 @@
 // at the left edge of the widest text, under a title bar that names the element.
 #include <cstdio>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "platform/pal.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int LineCount = 17;      // property codes 1 to 17
 constexpr int LineSize = 50;       // a plain line is at most 36 characters
 constexpr int TitleSize = 40;      // "%s - %s": at most 18 characters (Rutherfordium - Rf)
-constexpr int AllDataStyle = WinSaveUnder | WinShadow | 2;  // 82
+constexpr int AllDataStyle = WinPopupBold;
 constexpr int Margin = 15;         // on each side of the widest text
 constexpr int AllDataTop = 1, AllDataBottom = 188;
 constexpr int FirstLineY = 16, LineStep = 10;  // line n at 6 + 10 n

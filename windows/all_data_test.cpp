@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "tests/headless_run.h"

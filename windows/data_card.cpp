@@ -2,7 +2,7 @@
 // one block at the left edge of the widest text, so the block is centred by its widest line.
 #include <cstdio>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "platform/pal.h"
@@ -14,7 +14,7 @@ namespace {
 constexpr int CardLineCount = 9;
 constexpr int CardLineSize = 50;  // a plain line is at most 36 characters
 constexpr int HeadingSize = 40;   // "%s - %s": at most 18 characters (Rutherfordium - Rf)
-constexpr int CardStyle = WinSaveUnder | WinShadow | 2;
+constexpr int CardStyle = WinPopupBold;
 constexpr int Margin = 15;        // on each side of the widest text
 constexpr int CardTop = 1, CardBottom = 188;
 constexpr int HeadingY = 20;

@@ -8,7 +8,7 @@
 #include <iterator>
 
 namespace {
-constexpr int HelpStyle = WinSaveUnder | WinShadow | 1;  // 0x51
+constexpr int HelpStyle = WinPopup;
 constexpr int HelpMargin = 10;
 constexpr int HelpTop = 25, HelpBottom = 185;
 constexpr int HelpFirstY = 40, HelpStep = 12;
@@ -30,7 +30,7 @@ const char *const HelpLines[] = {
 };
 static_assert(std::size(HelpLines) == 12);
 
-constexpr int AboutStyle = WinSaveUnder | WinShadow | 1;  // 0x51
+constexpr int AboutStyle = WinPopup;
 constexpr int AboutMargin = 15;
 constexpr int AboutTop = 30, AboutBottom = 160;
 

@@ -2,7 +2,7 @@
 // description lines, each centred on the screen, in a window around the widest of them.
 #include <cstdio>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "elements/element_tables.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
@@ -12,7 +12,7 @@
 namespace {
 constexpr int TextCount = 5;       // the heading and the four description lines
 constexpr int HeadingSize = 32;    // "%s - %s - %s": at most 24 characters (104 - Rutherfordium - Rf)
-constexpr int InfoStyle = WinSaveUnder | WinShadow | 2;  // 82
+constexpr int InfoStyle = WinPopupBold;
 constexpr int Margin = 5;          // on each side of the widest text
 constexpr int InfoTop = 50, InfoBottom = 150;
 constexpr int TextY[TextCount] = {70, 85, 100, 115, 130};

@@ -1,6 +1,6 @@
 // Cursor navigation: the whole Up and Down maps, their agreement with the cell table, the wraps
 // of Left and Right, and the digit targets.
-#include "app/app.h"
+#include "state/state.h"
 
 #include "elements/element_tables.h"
 #include "screen/cell_table.h"

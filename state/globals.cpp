@@ -1,5 +1,5 @@
 // The program's shared state: the selected element, the settings and the calculator flag.
-#include "app/app.h"
+#include "state/state.h"
 
 int16_t CurrentElement = 0;
 int16_t DisplayLine1 = 0;

@@ -1,6 +1,6 @@
 // Cursor navigation: the four cursor moves over CurrentElement and the targets of the digit keys.
 // Up and Down follow the columns of the table picture; Left and Right follow the atomic numbers.
-#include "app/app.h"
+#include "state/state.h"
 
 #include "elements/element_tables.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "platform/memory.h"
 #include "tests/headless_run.h"
 

@@ -2,7 +2,7 @@
 // settings list at start-up, SaveSettings writes them into a fresh file after each dialog.
 #include <iterator>
 
-#include "app/app.h"
+#include "state/state.h"
 #include "platform/pal.h"
 
 namespace {
