@@ -8,6 +8,8 @@
 // Source: the discoverers of elements.xml (Blue Obelisk) and node-periodic-table, shortened
 // to surnames in ASCII (two joined by " & ", three or more as the first " & Co."); slips of
 // spelling corrected (Brand, Abelson, Meitner), Dubna's laboratory as "Joint Nuclear Inst.".
+// Manganese: Gahn, who isolated the metal in 1774 (the CRC Handbook's account; elements.xml
+// names Scheele, who recognised the element, node-periodic-table Bergman).
 const char *const Discoverer[] = {
     "Cavendish",             //   0  H
     "Janssen & Lockyer",     //   1  He
@@ -33,7 +35,7 @@ const char *const Discoverer[] = {
     "Gregor",                //  21  Ti
     "Sefstrom",              //  22  V
     "Vauquelin",             //  23  Cr
-    "Scheele",               //  24  Mn
+    "Gahn",                  //  24  Mn
     "Known to Ancients",     //  25  Fe
     "Brandt",                //  26  Co
     "Cronstedt",             //  27  Ni
@@ -126,6 +128,8 @@ static_assert(std::size(Discoverer) == ElementCount);
 
 // Source: the discovery years of elements.xml and npm periodic-table, the year that goes
 // with the discoverer named beside it; "Prehistoric" for the elements known to ancients.
+// Fermium: 1952, the year of the test in whose debris it was found (npm periodic-table;
+// elements.xml's 1953 is a later date).
 const char *const DateDiscovered[] = {
     "1766",         //   0  H
     "1868",         //   1  He
@@ -226,7 +230,7 @@ const char *const DateDiscovered[] = {
     "1949",         //  96  Bk
     "1950",         //  97  Cf
     "1952",         //  98  Es
-    "1953",         //  99  Fm
+    "1952",         //  99  Fm
     "1955",         // 100  Md
     "1958",         // 101  No
     "1961",         // 102  Lr

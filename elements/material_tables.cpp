@@ -9,6 +9,8 @@
 // point); where it has none, @exabyte-io/periodic-table.js, then node-periodic-table (the
 // values for elements 104 to 111 are its predictions; element 112 is left without). g/ml, two
 // decimals, rounded half up.
+// Krypton and xenon are the liquids at the normal boiling point as the CRC Handbook gives them
+// (2.413 and 2.942 g/ml); the 2.155 and 3.52 that the packages carry are old measurements.
 const char *const Density[] = {
     "0.07",   //   0  H
     "0.12",   //   1  He
@@ -45,7 +47,7 @@ const char *const Density[] = {
     "5.73",   //  32  As
     "4.79",   //  33  Se
     "3.12",   //  34  Br
-    "2.16",   //  35  Kr
+    "2.41",   //  35  Kr
     "1.53",   //  36  Rb
     "2.54",   //  37  Sr
     "4.47",   //  38  Y
@@ -63,7 +65,7 @@ const char *const Density[] = {
     "6.69",   //  50  Sb
     "6.24",   //  51  Te
     "4.93",   //  52  I
-    "3.52",   //  53  Xe
+    "2.94",   //  53  Xe
     "1.87",   //  54  Cs
     "3.50",   //  55  Ba
     "6.15",   //  56  La
@@ -129,6 +131,9 @@ static_assert(std::size(Density) == ElementCount);
 // handbook resistivities near 20 deg C (micro-ohm cm), so the unit is 10^6 per ohm cm
 // (silver 0.630). Three decimals, four below 0.01, a rounded power of ten for insulators
 // and semiconductors; "---" for gases, liquid bromine and where nothing was measured.
+// The semiconductors are the pure, intrinsic material at room temperature: silicon
+// 1 / 2.3e5 ohm cm, germanium 1 / 46 ohm cm (a doped crystal conducts millions of times
+// better). Tellurium's varies with purity and crystal direction, and no source here gives it.
 const char *const ElectricalConductance[] = {
     "---",     //   0  H
     "---",     //   1  He
@@ -143,7 +148,7 @@ const char *const ElectricalConductance[] = {
     "0.210",   //  10  Na
     "0.228",   //  11  Mg
     "0.377",   //  12  Al
-    "1e-5",    //  13  Si
+    "4e-12",   //  13  Si
     "1e-17",   //  14  P
     "5e-24",   //  15  S
     "---",     //  16  Cl

@@ -7,6 +7,9 @@
 
 // Source: the configuration most of elements.xml (Blue Obelisk), node-periodic-table and npm
 // periodic-table share; the first two periods are written out in full, as carbon's is.
+// Elements 110 and 111 are the relativistic predictions 6d8 7s2 and 6d9 7s2 that elements.xml
+// and node-periodic-table give, not the 6d9 7s1 and 6d10 7s1 of an analogy with platinum and
+// gold (npm periodic-table).
 const char *const ElectronConfig[] = {
     "1s1",                     //   0  H
     "1s2",                     //   1  He
@@ -117,8 +120,8 @@ const char *const ElectronConfig[] = {
     "[Rn] 5f14 6d5 7s2",       // 106  Bh
     "[Rn] 5f14 6d6 7s2",       // 107  Hs
     "[Rn] 5f14 6d7 7s2",       // 108  Mt
-    "[Rn] 5f14 6d9 7s1",       // 109  Uun
-    "[Rn] 5f14 6d10 7s1",      // 110  Uuu
+    "[Rn] 5f14 6d8 7s2",       // 109  Uun
+    "[Rn] 5f14 6d9 7s2",       // 110  Uuu
     "[Rn] 5f14 6d10 7s2",      // 111  Uub
 };
 static_assert(std::size(ElectronConfig) == ElementCount);
@@ -127,7 +130,8 @@ static_assert(std::size(ElectronConfig) == ElementCount);
 // elements.xml and npm periodic-table where they disagree (arsenic, antimony, tellurium,
 // xenon, francium, rhenium); the most common state first in brackets, the rest in falling
 // order, a +n and -n pair as one plus-minus entry (byte 0xF1); rare states dropped where
-// the list would pass 12 characters.
+// the list would pass 12 characters. Technetium's 4, germanium's 2 and indium's 1 are common
+// states that exabyte and elements.xml leave out (npm periodic-table lists them).
 const char *const OxidationStates[] = {
     "1",                 //   0  H
     "---",               //   1  He
@@ -160,7 +164,7 @@ const char *const OxidationStates[] = {
     "[2] 1",             //  28  Cu
     "2",                 //  29  Zn
     "3",                 //  30  Ga
-    "4",                 //  31  Ge
+    "[4] 2",             //  31  Ge
     "[\xF1" "3] 5",      //  32  As
     "[4] 6 -2",          //  33  Se
     "[\xF1" "1] 7 5 3",  //  34  Br
@@ -171,13 +175,13 @@ const char *const OxidationStates[] = {
     "4",                 //  39  Zr
     "[5] 3",             //  40  Nb
     "[6] 5 4 3 2",       //  41  Mo
-    "7",                 //  42  Tc
+    "[7] 4",             //  42  Tc
     "[4] 8 6 3 2",       //  43  Ru
     "[3] 5 4 2 1",       //  44  Rh
     "[2] 4",             //  45  Pd
     "[1] 2",             //  46  Ag
     "2",                 //  47  Cd
-    "3",                 //  48  In
+    "[3] 1",             //  48  In
     "[4] 2",             //  49  Sn
     "[\xF1" "3] 5",      //  50  Sb
     "[4] 6 -2",          //  51  Te

@@ -10,6 +10,9 @@
 // the values most of them share. Converted to deg C (K - 273.15). Hydrogen, carbon and mercury
 // keep their classic table values; bad values left out: lithium and neon (exabyte), fermium
 // (elements.xml).
+// Chromium's 2130 K and vanadium's 2163 K are the figures of the older editions of the CRC
+// Handbook, which elements.xml and exabyte share (newer editions: 2180 K and 2183 K); kept as
+// a recognised edition's values.
 // Helium solidifies only under pressure (0.95 K at 2.5 MPa). Rutherfordium's values are the
 // predictions of node-periodic-table; its 126 K for hassium is left out; element 105 on: not known.
 const char *const MeltingPoint[] = {
@@ -133,6 +136,12 @@ static_assert(std::size(MeltingPoint) == ElementCount);
 // the values most of them share. Converted to deg C (K - 273.15). Hydrogen, carbon and mercury
 // keep their classic table values; bad values left out: lithium and neon (exabyte), fermium
 // (elements.xml).
+// Beryllium and silicon are the CRC Handbook's 2469 and 3265 deg C (node-periodic-table's
+// 2742 K and 3538 K); the 2970 and 2355 deg C of the old editions, which elements.xml and
+// exabyte copy, were superseded. Aluminum's 2740 K, iron's 3023 K, cobalt's 3143 K, nickel's
+// 3005 K, manganese's 2235 K and radium's 1413 K are the older editions' figures, which
+// elements.xml and exabyte share (newer editions: 2792, 3134, 3200, 3186, 2334 and 2010 K);
+// kept as a recognised edition's values.
 // Berkelium's 983 K in elements.xml lies below its melting point and is left out.
 // Arsenic sublimes at 876 K, below its melting point under pressure. Element 112 has no measured
 // value (the 3570 K of node-periodic-table is not one).
@@ -140,7 +149,7 @@ const char *const BoilingPoint[] = {
     "-252.70",  //   0  H
     "-268.93",  //   1  He
     "1341.85",  //   2  Li
-    "2969.85",  //   3  Be
+    "2469.00",  //   3  Be
     "4001.85",  //   4  B
     "4830.00",  //   5  C
     "-195.79",  //   6  N
@@ -150,7 +159,7 @@ const char *const BoilingPoint[] = {
     "882.94",   //  10  Na
     "1089.85",  //  11  Mg
     "2466.85",  //  12  Al
-    "2356.85",  //  13  Si
+    "3265.00",  //  13  Si
     "279.85",   //  14  P
     "444.67",   //  15  S
     "-34.04",   //  16  Cl
@@ -256,6 +265,9 @@ static_assert(std::size(BoilingPoint) == ElementCount);
 // has none, the J/(g K) figures of @exabyte-io/periodic-table.js. Converted to cal/g/deg C
 // (J / 4.184). Argon and iodine are recomputed from their molar heats (the exabyte figures
 // are not theirs); hydrogen, carbon and mercury keep their classic table values.
+// Americium has none: node-periodic-table's molar heat of 62.7 J/(mol K) is two and a half
+// times the Dulong-Petit value of a metal (3R, about 25; neptunium's here is 30, plutonium's
+// 36), and no other source here gives one.
 const char *const SpecificHeat[] = {
     "3.450",  //   0  H
     "1.240",  //   1  He
@@ -351,7 +363,7 @@ const char *const SpecificHeat[] = {
     "0.028",  //  91  U
     "0.030",  //  92  Np
     "0.035",  //  93  Pu
-    "0.062",  //  94  Am
+    "---",    //  94  Am
     "---",    //  95  Cm
     "---",    //  96  Bk
     "---",    //  97  Cf
