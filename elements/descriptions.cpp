@@ -5,10 +5,12 @@
 
 #include <iterator>
 
-// Short prose written for this table; elements 105 to 112 have no description yet.
+// Short prose written for this table; elements 105 to 112 have no description yet. A compound
+// that stands before its noun is hyphenated (rare-earth metal, longest-lived isotope), as are
+// half-life and the isotopes (strontium-90), and no line ends inside such a word.
 const char *const DescriptionLines[][4] = {
     {"Hydrogen, the lightest element, is the most abundant one",  //   0  H
-     "in the universe, where it fuels the stars. A colorless,",
+     "in the universe and fuels the stars. It is a colorless,",
      "odorless gas that burns readily in air to form water. It is",
      "used as rocket fuel and to make ammonia and harden fats."},
     {"Helium is a light, inert noble gas found in natural",  //   1  He
@@ -27,42 +29,42 @@ const char *const DescriptionLines[][4] = {
      "nature. It occurs in borax and kernite. Its compounds",
      "are used in heat-resistant glass, detergents and",
      "fiberglass, and it absorbs neutrons in reactors."},
-    {"Carbon occurs as diamond, graphite and soot. It",  //   5  C
+    {"Carbon occurs free as diamond and graphite. It",  //   5  C
      "forms more compounds than any other element and is",
      "the basis of all life. Graphite makes pencil lead",
      "and electrodes; coke reduces iron ore to iron."},
-    {"Nitrogen is a colorless, inert gas that makes up",  //   6  N
-     "78 percent of the air. It is an essential part of",
+    {"Nitrogen is a colorless, unreactive gas that makes",  //   6  N
+     "up 78 percent of the air. It is an essential part of",
      "proteins. It is used to make ammonia, fertilizers",
      "and explosives, and as a liquid for freezing."},
     {"Oxygen is a colorless gas that makes up 21 percent",  //   7  O
-     "of the air and almost half of the earth's crust.",
-     "It is needed for breathing and burning, and is",
-     "used in steel making, welding and medicine."},
-    {"Fluorine is a pale yellow, highly poisonous gas and",  //   8  F
-     "the most reactive of all elements. Its compounds",
-     "are used in toothpaste, nonstick coatings,",
-     "refrigerants and the enrichment of uranium."},
+     "of the air and almost half of the earth's crust. It",
+     "is needed for breathing and burning, and is used in",
+     "steelmaking, welding and medicine."},
+    {"Fluorine is a pale-yellow, highly poisonous gas and",  //   8  F
+     "the most reactive of all elements. Its compounds are",
+     "used in toothpaste, nonstick coatings, refrigerants",
+     "and the enrichment of uranium."},
     {"Neon is an inert noble gas found in small amounts in the",  //   9  Ne
      "air. It glows reddish orange in an electric discharge and",
      "is used in advertising signs, indicator lamps and lasers.",
      " "},
-    {"Sodium is a soft, silvery metal that reacts",  //  10  Na
-     "violently with water and is kept under oil. It is",
-     "found in common salt. It is used in street lamps, as",
-     "a coolant in some reactors and to make chemicals."},
-    {"Magnesium is a light, silvery metal that burns",  //  11  Mg
-     "with a brilliant white flame. Its light alloys",
-     "are used in aircraft and car parts. It is found",
-     "in sea water and is essential to chlorophyll."},
-    {"Aluminum is the most abundant metal in the earth's",  //  12  Al
-     "crust, refined from bauxite by electrolysis. It is",
-     "light, strong and does not rust, and is used for",
-     "aircraft, cans, foil and power lines."},
-    {"Silicon is the second most abundant element in",  //  13  Si
-     "the earth's crust, found in sand and quartz. It",
-     "is a semiconductor used in computer chips and",
-     "solar cells, and in glass, cement and silicones."},
+    {"Sodium is a soft, waxy metal that reacts violently",  //  10  Na
+     "with water and is kept under oil. It is found in",
+     "common salt. It is used in street lamps, as a",
+     "coolant in some reactors and to make chemicals."},
+    {"Magnesium is a light metal that burns with a brilliant white",  //  11  Mg
+     "flame. Its light alloys are used in aircraft and car parts.",
+     "It is found in seawater and is essential to chlorophyll.",
+     " "},
+    {"Aluminum is the most abundant metal in the earth's crust.",  //  12  Al
+     "Bauxite is refined to alumina, which is electrolyzed to",
+     "give the metal. Light, strong and resistant to corrosion,",
+     "it is used for aircraft, cans, foil and power lines."},
+    {"Silicon is the second most abundant element in the",  //  13  Si
+     "earth's crust, found in sand and quartz. It is a",
+     "semiconductor used in computer chips and solar cells;",
+     "its compounds make glass, cement and silicones."},
     {"Phosphorus has white, red and black forms; the",  //  14  P
      "white one glows in the dark and ignites in air.",
      "It is essential to life, in bones and DNA, and",
@@ -79,18 +81,18 @@ const char *const DescriptionLines[][4] = {
      "one percent of the air. It fills light bulbs",
      "and shields metals from the air during welding,",
      "because it does not react with other elements."},
-    {"Potassium is a soft, silvery metal that reacts",  //  18  K
+    {"Potassium is softer than sodium and reacts even more",  //  18  K
      "violently with water, burning with a lilac flame. It",
-     "is essential to plants and animals, and its salts",
-     "are used as fertilizers and in glass and soap."},
-    {"Calcium is a silvery metal and the fifth most abundant",  //  19  Ca
+     "is essential to plants and animals, and its salts are",
+     "used as fertilizers and in glass and soap."},
+    {"Calcium is a reactive metal and the fifth most abundant",  //  19  Ca
      "element in the earth's crust. It forms limestone,",
      "marble and chalk, and is vital to bones and teeth. Its",
      "compounds make lime, cement and plaster."},
-    {"Scandium is a soft, silvery metal predicted by",  //  20  Sc
-     "Mendeleev and found in 1879. It is rare and",
-     "costly. Small amounts strengthen aluminum alloys,",
-     "and its iodide is used in high-intensity lamps."},
+    {"Scandium is a soft, light metal predicted by",  //  20  Sc
+     "Mendeleev and found in 1879. It is rare and costly.",
+     "Small amounts strengthen aluminum alloys, and its",
+     "iodide is used in high-intensity lamps."},
     {"Titanium is a strong, light metal that resists",  //  21  Ti
      "corrosion. Its alloys are used in aircraft, jet",
      "engines, ships and medical implants. Titanium",
@@ -106,16 +108,16 @@ const char *const DescriptionLines[][4] = {
     {"Manganese is a hard, brittle, gray metal. Most",  //  24  Mn
      "of it goes into steel, where it removes sulfur",
      "and oxygen and adds hardness. Its dioxide is",
-     "used in dry cell batteries and as a catalyst."},
+     "used in dry-cell batteries and as a catalyst."},
     {"Iron is the most widely used metal and the main",  //  25  Fe
      "part of steel. It is the fourth most abundant",
      "element in the earth's crust, and the earth's core",
      "is mostly iron. Iron carries oxygen in the blood."},
-    {"Cobalt is a hard, silvery-blue magnetic metal. It",  //  26  Co
-     "is used in magnets, heat-resistant alloys and",
-     "cutting tools, and its compounds give a deep blue",
-     "color to glass. Cobalt 60 is used in radiotherapy."},
-    {"Nickel is a hard, silvery metal that resists",  //  27  Ni
+    {"Cobalt is a hard, silvery-blue magnetic metal. It is",  //  26  Co
+     "used in magnets, heat-resistant alloys and cutting",
+     "tools, and its compounds give a deep-blue color to",
+     "glass. Cobalt-60 is used in radiotherapy."},
+    {"Nickel is a hard, lustrous metal that resists",  //  27  Ni
      "corrosion. It is used in stainless steel, coins,",
      "plating, rechargeable batteries and magnets, and",
      "as a catalyst for hardening vegetable oils."},
@@ -125,7 +127,7 @@ const char *const DescriptionLines[][4] = {
      "and roofs, and in the alloys bronze and brass."},
     {"Zinc is a bluish-white metal. It is used to",  //  29  Zn
      "galvanize iron and steel against rust, in brass",
-     "and die castings, and in dry cell batteries. Zinc",
+     "and die castings, and in dry-cell batteries. Zinc",
      "oxide is used in paint, rubber and skin creams."},
     {"Gallium is a soft, silvery metal that melts at",  //  30  Ga
      "29.8\xF8" "C, in the palm of a hand. Predicted by",
@@ -139,11 +141,11 @@ const char *const DescriptionLines[][4] = {
      "are poisonous. It is used in pesticides, wood preservatives",
      "and alloys, and gallium arsenide is a semiconductor.",
      " "},
-    {"Selenium is a nonmetal whose electrical",  //  33  Se
-     "conductivity rises in light. It is used in",
-     "photocopiers, photocells and glass making. It is an",
-     "essential trace element but toxic in large amounts."},
-    {"Bromine is a dark red, fuming liquid with a sharp smell, one",  //  34  Br
+    {"Selenium is a nonmetal whose electrical conductivity",  //  33  Se
+     "rises in light. It is used in photocopiers,",
+     "photocells and glassmaking. It is an essential trace",
+     "element but toxic in large amounts."},
+    {"Bromine is a dark-red, fuming liquid with a sharp smell, one",  //  34  Br
      "of only two elements that are liquid at room temperature. It",
      "is used in flame retardants, dyes and photographic film.",
      " "},
@@ -151,18 +153,18 @@ const char *const DescriptionLines[][4] = {
      "air. It is used in fluorescent lamps and",
      "photographic flash lamps. From 1960 to 1983 the",
      "meter was defined by a wavelength of its light."},
-    {"Rubidium is a soft, silvery metal that ignites",  //  36  Rb
-     "in air and reacts violently with water. It was",
-     "found in 1861 with the spectroscope. It is used",
+    {"Rubidium, softer and more reactive than potassium,",  //  36  Rb
+     "ignites in air and reacts violently with water. It",
+     "was found in 1861 with the spectroscope. It is used",
      "in photocells, atomic clocks and special glass."},
-    {"Strontium is a soft, silvery metal that reacts",  //  37  Sr
-     "with water. Its compounds give fireworks and",
-     "flares their red color. Radioactive strontium",
-     "90 from nuclear fallout can collect in bones."},
-    {"Yttrium is a silvery metal named after the Swedish village",  //  38  Y
-     "of Ytterby. Its compounds are used in red phosphors for",
-     "color television tubes, in lasers and in superconductors.",
-     " "},
+    {"Strontium is a soft metal that reacts with water and burns",  //  37  Sr
+     "in air with a crimson flame. Its compounds give fireworks",
+     "and flares their red color. Radioactive strontium-90 from",
+     "nuclear fallout can collect in bones."},
+    {"Yttrium is a metal much like the rare earths, named",  //  38  Y
+     "after the Swedish village of Ytterby. Its compounds",
+     "are used in red phosphors for color television tubes,",
+     "in lasers and in superconductors."},
     {"Zirconium is a strong, gray-white metal that",  //  39  Zr
      "resists corrosion and hardly absorbs neutrons,",
      "so it clads the fuel rods of nuclear reactors.",
@@ -171,13 +173,13 @@ const char *const DescriptionLines[][4] = {
      "called columbium. It is added to steel and",
      "to alloys for jet engines and rockets, and",
      "niobium alloys make superconducting magnets."},
-    {"Molybdenum is a silvery-white metal with a very",  //  41  Mo
+    {"Molybdenum is a hard, gray metal with a very",  //  41  Mo
      "high melting point. Most of it goes into strong,",
      "heat-resistant steels. Its disulfide is a",
      "lubricant, and it is a trace element for plants."},
-    {"Technetium was the first element to be made artificially,",  //  42  Tc
-     "in 1937. All of its isotopes are radioactive. Technetium",
-     "99m is widely used in medical imaging of organs and bones.",
+    {"Technetium was the first element to be made artificially, in",  //  42  Tc
+     "1937. All of its isotopes are radioactive. Technetium-99m is",
+     "widely used in medical imaging of organs and bones.",
      " "},
     {"Ruthenium is a hard, white metal of the platinum group. It",  //  43  Ru
      "is used to harden platinum and palladium for electrical",
@@ -187,10 +189,10 @@ const char *const DescriptionLines[][4] = {
      "and one of the rarest and costliest. It is used in catalytic",
      "converters, in plating and in alloys for thermocouples.",
      " "},
-    {"Palladium is a soft, silvery-white metal of the",  //  45  Pd
-     "platinum group. It can absorb 900 times its own",
-     "volume of hydrogen. It is used in catalysts,",
-     "electronics, dental alloys and jewelry."},
+    {"Palladium is the lowest-melting metal of the platinum group.",  //  45  Pd
+     "It can absorb 900 times its own volume of hydrogen. It is",
+     "used in catalysts, electronics, dental alloys and jewelry.",
+     " "},
     {"Silver is a soft, white, lustrous metal known since",  //  46  Ag
      "ancient times. It conducts heat and electricity",
      "better than any other metal. It is used in coins,",
@@ -199,11 +201,11 @@ const char *const DescriptionLines[][4] = {
      "byproduct of zinc. It is used in rechargeable",
      "batteries, plating, pigments and reactor",
      "control rods. It and its compounds are toxic."},
-    {"Indium is a very soft, silvery metal named after the indigo",  //  48  In
-     "blue line in its spectrum. It is used in low-melting solders",
-     "and alloys, in semiconductors and in coatings for glass.",
-     " "},
-    {"Tin is a soft, silvery metal known since ancient",  //  49  Sn
+    {"Indium is a metal soft enough to scratch with a",  //  48  In
+     "fingernail, named after the indigo-blue line in its",
+     "spectrum. It is used in low-melting solders and",
+     "alloys, in semiconductors and in coatings for glass."},
+    {"Tin is a soft, malleable metal known since ancient",  //  49  Sn
      "times. It is used to plate steel cans against",
      "corrosion, in solder, and in bronze and pewter. In",
      "severe cold it slowly crumbles to a gray powder."},
@@ -211,10 +213,10 @@ const char *const DescriptionLines[][4] = {
      "known since ancient times. It hardens lead for",
      "batteries and bullets, and its compounds are",
      "used in flame retardants, paints and glass."},
-    {"Tellurium is a brittle, silvery-white metalloid",  //  51  Te
-     "and one of the rarest elements. It is used to",
-     "vulcanize rubber, in alloys of steel and copper,",
-     "in solar cells and in thermoelectric devices."},
+    {"Tellurium is a brittle, lustrous metalloid and one",  //  51  Te
+     "of the rarest elements. It is used to vulcanize",
+     "rubber, in alloys of steel and copper, in solar",
+     "cells and in thermoelectric devices."},
     {"Iodine is a shiny, blue-black solid that gives",  //  52  I
      "off a violet vapor when warmed. It is essential",
      "to the thyroid gland and is added to table",
@@ -223,75 +225,75 @@ const char *const DescriptionLines[][4] = {
      "air. In 1962 it was the first noble gas shown",
      "to form compounds. It is used in flash lamps,",
      "strobe lights, arc lamps and ion engines."},
-    {"Cesium is a soft, golden metal that melts just",  //  54  Cs
-     "above room temperature and reacts explosively",
-     "with water. It is the most electropositive",
-     "element. Cesium atomic clocks define the second."},
-    {"Barium is a soft, silvery metal that reacts",  //  55  Ba
-     "with air and water. Barium sulfate is swallowed",
-     "to show the stomach and bowels on X-ray",
+    {"Cesium is a soft, golden metal that melts just above",  //  54  Cs
+     "room temperature and reacts explosively with water.",
+     "It is the most electropositive stable element. Cesium",
+     "atomic clocks define the second."},
+    {"Barium is a soft, reactive metal that tarnishes",  //  55  Ba
+     "in air and reacts with water. Barium sulfate is",
+     "swallowed to show the stomach and bowels on X-ray",
      "pictures. Its compounds color fireworks green."},
-    {"Lanthanum is a soft, silvery metal that gives",  //  56  La
-     "the lanthanides their name. It is used in glass",
-     "for camera lenses, in carbon arc lamps, in",
-     "lighter flints and in hydrogen storage alloys."},
-    {"Cerium is the most abundant of the rare earth",  //  57  Ce
+    {"Lanthanum is a soft metal that gives the lanthanides their",  //  56  La
+     "name. It is used in glass for camera lenses, in carbon arc",
+     "lamps, in lighter flints and in hydrogen storage alloys.",
+     " "},
+    {"Cerium is the most abundant of the rare-earth",  //  57  Ce
      "metals. Its alloy with iron makes flints for",
      "lighters. Cerium oxide is used to polish glass",
      "and in the walls of self-cleaning ovens."},
-    {"Praseodymium is a soft, silvery rare earth metal. Its",  //  58  Pr
-     "salts color glass and enamel yellow-green, and glass",
-     "containing it makes goggles for welders and glass blowers.",
-     " "},
-    {"Neodymium is a silvery rare earth metal that",  //  59  Nd
-     "tarnishes in air. It is used in very strong",
-     "permanent magnets of neodymium, iron and",
-     "boron, in lasers, and to color glass violet."},
-    {"Promethium is a radioactive rare earth metal with no stable",  //  60  Pm
+    {"Praseodymium is a soft rare-earth metal whose",  //  58  Pr
+     "name means green twin. Its salts color glass",
+     "and enamel yellow-green, and glass containing",
+     "it makes goggles for welders and glassblowers."},
+    {"Neodymium is a rare-earth metal that tarnishes",  //  59  Nd
+     "quickly in air. It is used in very strong",
+     "permanent magnets of neodymium, iron and boron,",
+     "in lasers, and to color glass violet."},
+    {"Promethium is a radioactive rare-earth metal with no stable",  //  60  Pm
      "isotopes. It was found in 1945 among the fission products of",
      "uranium. It is used in luminous paint and nuclear batteries.",
      " "},
-    {"Samarium is a silvery rare earth metal. With",  //  61  Sm
-     "cobalt it makes permanent magnets that keep their",
-     "strength when hot. It is also used in lasers, in",
-     "carbon arc lamps and to absorb neutrons."},
-    {"Europium is the most reactive of the rare earth",  //  62  Eu
-     "metals and tarnishes quickly in air. Its",
-     "compounds give the red color of television",
-     "screens, and it absorbs neutrons in control rods."},
-    {"Gadolinium is a silvery rare earth metal. It",  //  63  Gd
-     "absorbs neutrons better than any other element",
-     "and is used in reactor control rods. Its",
+    {"Samarium is a rare-earth metal named after the",  //  61  Sm
+     "mineral samarskite. With cobalt it makes permanent",
+     "magnets that keep their strength when hot. It is",
+     "also used in lasers and to absorb neutrons."},
+    {"Europium is the most reactive of the rare-earth",  //  62  Eu
+     "metals and tarnishes quickly in air. Its compounds",
+     "give the red color of television screens, and it",
+     "absorbs neutrons in control rods."},
+    {"Gadolinium is a rare-earth metal that turns magnetic just",  //  63  Gd
+     "below room temperature. It absorbs neutrons better than",
+     "any other element and is used in reactor control rods. Its",
      "compounds improve the contrast of MRI scans."},
-    {"Terbium is a soft, silvery rare earth metal named",  //  64  Tb
-     "after Ytterby in Sweden. Its compounds give the",
-     "green light of television tubes and fluorescent",
-     "lamps. It is used in solid state devices."},
-    {"Dysprosium is a soft, silvery rare earth metal",  //  65  Dy
-     "whose name means hard to get at. It absorbs",
-     "neutrons well and is used in control rods, in",
-     "lasers and in magnets for high temperatures."},
-    {"Holmium is a soft, silvery rare earth metal.",  //  66  Ho
-     "It has the highest magnetic strength of any",
-     "element and is used for the pole pieces of the",
-     "strongest magnets. It is also used in lasers."},
-    {"Erbium is a soft, silvery rare earth metal. Its oxide gives",  //  67  Er
-     "a pink color to glass and glazes. Erbium is added to optical",
-     "fibers to amplify light signals, and is used in lasers.",
+    {"Terbium is a soft rare-earth metal named after",  //  64  Tb
+     "Ytterby in Sweden. Its compounds give the green",
+     "light of television tubes and fluorescent lamps.",
+     "It is used in solid-state devices."},
+    {"Dysprosium is a rare-earth metal whose name",  //  65  Dy
+     "means hard to get at. It absorbs neutrons",
+     "well and is used in control rods, in lasers",
+     "and in magnets for high temperatures."},
+    {"Holmium is a soft rare-earth metal. It has the",  //  66  Ho
+     "highest magnetic moment of any element and is",
+     "used for the pole pieces of the strongest",
+     "magnets. It is also used in lasers."},
+    {"Erbium is a soft rare-earth metal whose oxide gives a pink",  //  67  Er
+     "color to glass and glazes. Erbium is added to optical fibers",
+     "to amplify light signals, and is used in lasers.",
      " "},
-    {"Thulium is the least abundant of the rare earth metals. It",  //  68  Tm
+    {"Thulium is the least abundant of the rare-earth metals. It",  //  68  Tm
      "is soft and silvery. Irradiated in a reactor it becomes a",
      "source of X-rays for portable medical equipment.",
      " "},
-    {"Ytterbium is a soft, silvery rare earth metal named after",  //  69  Yb
-     "Ytterby in Sweden. It is used in lasers, in stress gauges",
-     "and to improve stainless steel. Its compounds are catalysts.",
+    {"Ytterbium, like yttrium, terbium and erbium, is named after",  //  69  Yb
+     "Ytterby in Sweden. It is a soft rare-earth metal used in",
+     "lasers, in stress gauges and to improve stainless steel.",
      " "},
     {"Lutetium is the heaviest and hardest of the",  //  70  Lu
-     "rare earth metals, and one of the costliest.",
+     "rare-earth metals, and one of the costliest.",
      "It was found in 1907. It is used as a catalyst",
      "in oil refineries and in medical scanners."},
-    {"Hafnium is a shiny, silvery metal always found",  //  71  Hf
+    {"Hafnium is a shiny, ductile metal always found",  //  71  Hf
      "with zirconium. It absorbs neutrons very well and",
      "is used in control rods for nuclear submarines,",
      "in alloys and in plasma cutting tips."},
@@ -303,18 +305,18 @@ const char *const DescriptionLines[][4] = {
      "highest melting point of all metals. It is used",
      "in light bulb filaments, electrodes and heating",
      "elements, and its carbide makes cutting tools."},
-    {"Rhenium is a rare, dense, silvery metal with",  //  74  Re
-     "one of the highest melting points, found in",
-     "1925. It is used in alloys for jet engines, in",
-     "thermocouples and filaments, and as a catalyst."},
+    {"Rhenium is a rare, dense metal with one of the",  //  74  Re
+     "highest melting points, found in 1925. It is",
+     "used in alloys for jet engines, in thermocouples",
+     "and filaments, and as a catalyst."},
     {"Osmium is a hard, bluish-white metal of the",  //  75  Os
      "platinum group and the densest element. Its alloys",
      "are used for fountain pen tips, electrical contacts",
      "and instrument pivots. Its oxide is toxic."},
-    {"Iridium is a very hard, brittle metal of the",  //  76  Ir
-     "platinum group and the most corrosion resistant.",
-     "It is used in spark plugs, crucibles and pen tips,",
-     "and with platinum in the old standard meter bar."},
+    {"Iridium is a very hard, brittle metal of the platinum",  //  76  Ir
+     "group and the most corrosion-resistant. It is used in",
+     "spark plugs, crucibles and pen tips, and with platinum",
+     "in the old standard meter bar."},
     {"Platinum is a dense, silvery-white precious",  //  77  Pt
      "metal that resists corrosion. It is used in",
      "jewelry, laboratory ware, electrical contacts",
@@ -352,53 +354,53 @@ const char *const DescriptionLines[][4] = {
      "can collect in houses, where it is a health hazard.",
      " "},
     {"Francium is a highly radioactive alkali metal found in 1939,",  //  86  Fr
-     "the last element found in nature. Its longest lived isotope",
-     "has a half life of only 22 minutes, so it has no uses.",
+     "the last element found in nature. Its longest-lived isotope",
+     "has a half-life of only 22 minutes, so it has no uses.",
      " "},
-    {"Radium is a radioactive, silvery metal that glows faintly in",  //  87  Ra
-     "the dark. It was found by the Curies in 1898 in pitchblende.",
+    {"Radium is a radioactive metal that glows faintly in the",  //  87  Ra
+     "dark. It was found by the Curies in 1898 in pitchblende.",
      "It was used in luminous paint and to treat cancer.",
      " "},
-    {"Actinium is a radioactive, silvery metal that glows blue in",  //  88  Ac
-     "the dark, found in uranium ore in 1899. It gives its name to",
-     "the actinides. With beryllium it is a source of neutrons.",
+    {"Actinium is a radioactive metal that glows pale blue in the",  //  88  Ac
+     "dark, found in uranium ore in 1899. It gives its name to the",
+     "actinides. With beryllium it is a source of neutrons.",
      " "},
-    {"Thorium is a radioactive, silvery metal found",  //  89  Th
-     "in monazite sand. It can be used as a nuclear",
-     "fuel. Thorium oxide is used in gas lamp",
-     "mantles, and the metal in welding electrodes."},
-    {"Protactinium is a rare, radioactive, silvery",  //  90  Pa
-     "metal found in uranium ore. Its name means",
-     "parent of actinium, into which it decays. It is",
-     "highly toxic and has no uses outside research."},
-    {"Uranium is a heavy, radioactive, silvery metal found in",  //  91  U
-     "pitchblende. Uranium 235 can sustain a chain reaction and is",
-     "used as fuel in nuclear power plants and in nuclear weapons.",
-     " "},
+    {"Thorium is a weakly radioactive metal found in monazite",  //  89  Th
+     "sand. It is not itself a fuel, but in a reactor it can be",
+     "bred into uranium-233, which is. Its oxide is used in gas",
+     "lamp mantles and in tungsten welding electrodes."},
+    {"Protactinium is a rare, radioactive metal",  //  90  Pa
+     "found in uranium ore. Its name means parent of",
+     "actinium, into which it decays. It is highly",
+     "toxic and has no uses outside research."},
+    {"Uranium is a dense, weakly radioactive metal",  //  91  U
+     "found in pitchblende. Uranium-235 can sustain a",
+     "chain reaction and is used as fuel in nuclear",
+     "power plants and in nuclear weapons."},
     {"Neptunium was the first element heavier than uranium to be",  //  92  Np
      "made, in 1940. It is radioactive and forms in small amounts",
      "in nuclear reactors. It is used in neutron detectors.",
      " "},
-    {"Plutonium is a radioactive metal made from uranium in",  //  93  Pu
-     "nuclear reactors. Plutonium 239 is used in nuclear weapons",
-     "and reactor fuel, and plutonium 238 powers space probes.",
-     " "},
+    {"Plutonium is a radioactive metal made from",  //  93  Pu
+     "uranium in nuclear reactors. Plutonium-239",
+     "is used in nuclear weapons and reactor fuel,",
+     "and plutonium-238 powers space probes."},
     {"Americium is a radioactive metal made in nuclear reactors,",  //  94  Am
-     "first produced in 1944. Tiny amounts of americium 241 are",
+     "first produced in 1944. Tiny amounts of americium-241 are",
      "used in household smoke detectors and in thickness gauges.",
      " "},
-    {"Curium is a radioactive metal named after Marie and",  //  95  Cm
-     "Pierre Curie, first made in 1944. It gives off much heat",
-     "and has been used as a power source in space probes.",
-     " "},
+    {"Curium is a radioactive metal named after Marie",  //  95  Cm
+     "and Pierre Curie, first made in 1944. It gives",
+     "off much heat. As an alpha source in instruments",
+     "it has analyzed rocks on the Moon and on Mars."},
     {"Berkelium is a radioactive metal first made in 1949 by",  //  96  Bk
      "bombarding americium with alpha particles, and named after",
      "Berkeley, California. Only tiny amounts have ever been made.",
      " "},
-    {"Californium is a radioactive metal first made in 1950.",  //  97  Cf
-     "Californium 252 is a strong neutron source, used to start",
-     "reactors, to find oil and gold, and in neutron radiography.",
-     " "},
+    {"Californium is a radioactive metal first made",  //  97  Cf
+     "in 1950. Californium-252 is a strong neutron",
+     "source, used to start reactors, to find oil",
+     "and gold, and in neutron radiography."},
     {"Einsteinium is a radioactive metal first found in the",  //  98  Es
      "debris of the first hydrogen bomb test, in 1952, and",
      "named after Albert Einstein. It is used only in research.",

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -317,5 +318,35 @@ TEST(DescriptionLines, HydrogenLinesHaveTheirLengths) {
     const size_t lengths[4] = {56, 55, 59, 56};
     for (int line = 0; line < 4; ++line) {
         EXPECT_EQ(std::strlen(DescriptionLines[0][line]), lengths[line]) << "line " << line;
+    }
+}
+
+// A description is read as running prose: an isotope is one word ("strontium-90"), never split
+// over two lines, and a compound is written the same way in every description.
+TEST(DescriptionLines, IsotopesAndCompoundsAreWrittenOneWay) {
+    std::string names;
+    for (int i = 0; i < ElementCount; ++i) {
+        if (i > 0) names += '|';
+        names += ElementName[i];
+    }
+    const std::regex looseIsotope("\\b(" + names + ")\\s+[0-9]+m?\\b", std::regex::icase);
+    const char *const openForms[] = {"half life", "long lived", "longest lived", "solid state",
+                                     "rare earth metal", "dry cell"};
+    for (int i = 0; i < ElementCount; ++i) {
+        std::string text;
+        for (int line = 0; line < 4; ++line) {
+            if (line > 0) text += '\n';
+            text += DescriptionLines[i][line];
+        }
+        std::smatch m;
+        EXPECT_FALSE(std::regex_search(text, m, looseIsotope))
+            << ElementSymbol[i] << ": " << m.str();
+        std::string flat = text;
+        std::replace(flat.begin(), flat.end(), '\n', ' ');
+        std::transform(flat.begin(), flat.end(), flat.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        for (const char *form : openForms) {
+            EXPECT_EQ(flat.find(form), std::string::npos) << ElementSymbol[i] << ": " << form;
+        }
     }
 }
