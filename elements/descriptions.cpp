@@ -389,10 +389,10 @@ const char *const DescriptionLines[][4] = {
      "first produced in 1944. Tiny amounts of americium-241 are",
      "used in household smoke detectors and in thickness gauges.",
      " "},
-    {"Curium is a radioactive metal named after Marie",  //  95  Cm
-     "and Pierre Curie, first made in 1944. It gives",
-     "off much heat. As an alpha source in instruments",
-     "it has analyzed rocks on the Moon and on Mars."},
+    {"Curium is a radioactive metal named after Marie and Pierre",  //  95  Cm
+     "Curie, first made in 1944. It gives off much heat. As the",
+     "alpha source of instruments on landers and rovers, it has",
+     "helped to analyze rocks on the Moon and Mars."},
     {"Berkelium is a radioactive metal first made in 1949 by",  //  96  Bk
      "bombarding americium with alpha particles, and named after",
      "Berkeley, California. Only tiny amounts have ever been made.",
