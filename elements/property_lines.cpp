@@ -2,8 +2,8 @@
 // the plain form the windows centre by its width.
 #include "elements/elements.h"
 
-#include "state/state.h"
 #include "elements/element_tables.h"
+#include "state/state.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,8 +1,8 @@
 // FormatPropertyLine: both forms of every code, the panel padding, and the codes out of range.
 #include "elements/elements.h"
 
-#include "state/state.h"
 #include "elements/element_tables.h"
+#include "state/state.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
-using ScreenBits = const uint8_t (*)[80];  // 200 rows, MSB leftmost, 1 = ink
+#include "platform/pal.h"
+
+using ScreenBits = const uint8_t (*)[ScreenRowBytes];  // ScreenHeight rows, MSB leftmost, 1 = ink
 
 bool BackendOpen();                        // false: GraphicsStart(1) returns 0
 void BackendClose();

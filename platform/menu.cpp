@@ -16,7 +16,6 @@ constexpr int MenuStyle = WinPopup;
 constexpr int BarTextDx = 10, BarExtra = 24;
 constexpr int PullTextDx = 20, PullExtra = 44;
 constexpr int TextDy = 2;
-constexpr int ShadowRight = 6;
 
 enum PullResult { PullChosen, PullEscaped, PullLeft, PullRight };
 
@@ -68,7 +67,7 @@ struct PullGeometry {
 PullGeometry PullPlace(const Menu *menu, int x, int y) {
     int longest = 0;
     for (int i = 0; i < menu->count; ++i) longest = std::max(longest, ItemLength(menu->items[i]));
-    int x2 = (menu->flags & MenuStretch) ? ScreenWidth - 1 - ShadowRight
+    int x2 = (menu->flags & MenuStretch) ? ScreenWidth - 1 - WinShadowWidth
                                           : x + longest * 10 + PullExtra + 1;
     return {x, y, x2, y + Visible(menu) * MenuRowHeight + 1};
 }
@@ -175,7 +174,7 @@ uint16_t RunBar(Menu *bar, int x, int y) {
     if (bar->current >= bar->count) bar->current = 0;
     int width = 0;
     for (int i = 0; i < bar->count; ++i) width += BarItemWidth(bar->items[i]);
-    int x2 = (bar->flags & MenuStretch) ? ScreenWidth - 1 - ShadowRight : x + width + 1;
+    int x2 = (bar->flags & MenuStretch) ? ScreenWidth - 1 - WinShadowWidth : x + width + 1;
     int y2 = y + MenuRowHeight + 1;
     bar->window = WinOpen(MenuStyle, x, y, x2, y2, nullptr);
     uint16_t result = MenuEscaped;

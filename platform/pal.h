@@ -7,6 +7,8 @@
 // ---- Screen ---------------------------------------------------------------------------------
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 200;
+constexpr int ScreenRowBytes = ScreenWidth / 8;             // 80: eight pixels a byte, MSB leftmost
+constexpr int ScreenBytes = ScreenRowBytes * ScreenHeight;  // 16,000
 
 // ---- Fonts: cell width * 256 + cell height ----------------------------------------------------
 constexpr int SmallFont = 0x0808;
@@ -27,6 +29,8 @@ constexpr int WinSaveUnder = 0x40;   // save the screen beneath for CloseWindow
 // a two-pixel frame (the element's information windows), always with shadow and save-under.
 constexpr int WinPopup = WinSaveUnder | WinShadow | 1;      // 0x51
 constexpr int WinPopupBold = WinSaveUnder | WinShadow | 2;  // 0x52
+constexpr int WinShadowWidth = 6;   // the shadow stands this far right of the window
+constexpr int WinShadowHeight = 4;  // and this far below it
 
 // ---- Key codes (scan code * 256 + character) ---------------------------------------------------
 constexpr uint16_t KeyF1 = 0x3B00;

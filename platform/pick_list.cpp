@@ -13,7 +13,6 @@
 namespace {
 constexpr int PickStyle = WinPopup;
 constexpr int TextDx = 10, TextDy = 3, ExtraWidth = 20;
-constexpr int ShadowRight = 6, ShadowBelow = 4;
 
 struct PickRow {
     int start, length;
@@ -52,8 +51,8 @@ void Place(Pick &pick, int x, int y) {
     int width = longest * 10 + ExtraWidth + 2;
     int height = pick.shown * MenuRowHeight + 2;
     // Moved left or up so that the window and its shadow stay on the screen.
-    x = std::max(0, std::min(x, ScreenWidth - ShadowRight - width));
-    y = std::max(0, std::min(y, ScreenHeight - ShadowBelow - height));
+    x = std::max(0, std::min(x, ScreenWidth - WinShadowWidth - width));
+    y = std::max(0, std::min(y, ScreenHeight - WinShadowHeight - height));
     pick.x1 = x, pick.y1 = y, pick.x2 = x + width - 1, pick.y2 = y + height - 1;
 }
 
@@ -114,7 +113,7 @@ int PickRun(const char *text, int x, int y, int first, int rows) {
     SplitRows(pick);
     pick.shown = (rows <= 0 || rows > pick.count) ? pick.count : rows;
     // Never taller than the screen allows.
-    pick.shown = std::min(pick.shown, (ScreenHeight - ShadowBelow - 2) / MenuRowHeight);
+    pick.shown = std::min(pick.shown, (ScreenHeight - WinShadowHeight - 2) / MenuRowHeight);
     Move(pick, std::clamp(first, 0, pick.count - 1));
     Place(pick, x, y);
     WindowHandle window = WinOpen(PickStyle, pick.x1, pick.y1, pick.x2, pick.y2, nullptr);

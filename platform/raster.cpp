@@ -7,7 +7,7 @@
 #include "platform/memory.h"
 #include "platform/pal.h"
 
-uint8_t RasterScreen[200][RasterRowBytes];
+uint8_t RasterScreen[ScreenHeight][ScreenRowBytes];
 
 namespace {
 // Applies a byte with a mask of the pixels it changes.

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-constexpr int RasterRowBytes = 80;
-extern uint8_t RasterScreen[200][RasterRowBytes];  // MSB leftmost, 1 = ink
+#include "platform/pal.h"
+
+extern uint8_t RasterScreen[ScreenHeight][ScreenRowBytes];  // MSB leftmost, 1 = ink
 
 enum RasterMode { RasterPaper, RasterInk, RasterInvert };
 enum BitsMode { BitsReplace, BitsXor, BitsOr };

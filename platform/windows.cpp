@@ -12,9 +12,6 @@ namespace {
 PalWindow *Top = nullptr;
 int OpenCount = 0;
 
-constexpr int ShadowWidth = 6;
-constexpr int ShadowHeight = 4;
-
 void DrawFrame(int x1, int y1, int x2, int y2, int thickness) {
     for (int t = 0; t < thickness; ++t) {
         RasterSpan(y1 + t, x1, x2, RasterInk);
@@ -25,8 +22,8 @@ void DrawFrame(int x1, int y1, int x2, int y2, int thickness) {
 }
 
 void DrawShadow(int x1, int y1, int x2, int y2) {
-    RasterChecker(x2 + 1, y1 + ShadowHeight, x2 + ShadowWidth, y2 + ShadowHeight);
-    RasterChecker(x1 + ShadowWidth, y2 + 1, x2, y2 + ShadowHeight);
+    RasterChecker(x2 + 1, y1 + WinShadowHeight, x2 + WinShadowWidth, y2 + WinShadowHeight);
+    RasterChecker(x1 + WinShadowWidth, y2 + 1, x2, y2 + WinShadowHeight);
 }
 
 // The black bar across the top, one pixel taller than the title font, the title white in it.
@@ -45,8 +42,8 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0};
     if (style & WinSaveUnder) {
         bool shadow = style & WinShadow;
-        window->saved = RasterSave(x1, y1, x2 + (shadow ? ShadowWidth : 0),
-                                   y2 + (shadow ? ShadowHeight : 0));
+        window->saved = RasterSave(x1, y1, x2 + (shadow ? WinShadowWidth : 0),
+                                   y2 + (shadow ? WinShadowHeight : 0));
     }
     Top = window;
     ++OpenCount;

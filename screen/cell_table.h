@@ -6,12 +6,14 @@
 #include <array>
 #include <cstdint>
 
+#include "elements/element_tables.h"
+
 struct CellPlace {
     int8_t column;
     int8_t row;
 };
 
-inline constexpr std::array<CellPlace, 112> CellTable = {{
+inline constexpr std::array<CellPlace, ElementCount> CellTable = {{
     { 0, 0},  //   0  H
     {17, 0},  //   1  He
     { 0, 1},  //   2  Li
@@ -133,13 +135,15 @@ constexpr int PictureY = 5;
 constexpr int CursorWidth = 27;     // the cursor box inside a cell's 29 x 19 interior
 constexpr int CursorHeight = 17;
 
+constexpr int CellGutterY = CellPitchY - CursorHeight;  // between the cursor boxes of two rows
+
+// Left edge of a column's cursor boxes and top edge of a row's, in screen pixels.
+constexpr int16_t CellLeft(int column) { return int16_t(PictureX + 2 + CellPitchX * column); }
+constexpr int16_t CellTop(int row) { return int16_t(PictureY + 2 + CellPitchY * row); }
+
 // Top-left corner of the element's cursor box, in screen pixels.
-constexpr int16_t CellXOf(int element) {
-    return int16_t(PictureX + 2 + CellPitchX * CellTable[element].column);
-}
-constexpr int16_t CellYOf(int element) {
-    return int16_t(PictureY + 2 + CellPitchY * CellTable[element].row);
-}
+constexpr int16_t CellXOf(int element) { return CellLeft(CellTable[element].column); }
+constexpr int16_t CellYOf(int element) { return CellTop(CellTable[element].row); }
 
 static_assert(CellXOf(0) == 52 && CellYOf(0) == 7);
 static_assert(CellXOf(111) == 382 && CellYOf(111) == 127);

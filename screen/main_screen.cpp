@@ -5,14 +5,14 @@
 #include "screen/screen.h"
 
 namespace {
-constexpr std::array<int16_t, 112> MakeCellX() {
-    std::array<int16_t, 112> x{};
-    for (int i = 0; i < 112; ++i) x[i] = CellXOf(i);
+constexpr std::array<int16_t, ElementCount> MakeCellX() {
+    std::array<int16_t, ElementCount> x{};
+    for (int i = 0; i < ElementCount; ++i) x[i] = CellXOf(i);
     return x;
 }
-constexpr std::array<int16_t, 112> MakeCellY() {
-    std::array<int16_t, 112> y{};
-    for (int i = 0; i < 112; ++i) y[i] = CellYOf(i);
+constexpr std::array<int16_t, ElementCount> MakeCellY() {
+    std::array<int16_t, ElementCount> y{};
+    for (int i = 0; i < ElementCount; ++i) y[i] = CellYOf(i);
     return y;
 }
 
@@ -38,8 +38,8 @@ constexpr Caption Captions[] = {
 };
 }  // namespace
 
-const std::array<int16_t, 112> CellX = MakeCellX();
-const std::array<int16_t, 112> CellY = MakeCellY();
+const std::array<int16_t, ElementCount> CellX = MakeCellX();
+const std::array<int16_t, ElementCount> CellY = MakeCellY();
 
 const char *const MainKeyLabels[10] = {"Help", "Info", "Data",   "AllData", "Find",
                                        "MWC",  "State", "Family", "Config", "Exit"};

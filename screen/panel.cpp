@@ -1,22 +1,23 @@
 // The selection: the cursor box on the current element and the panel with its name and two
 // display lines, all drawn by inversion, so a second identical call removes them again.
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "platform/pal.h"
+#include "screen/cell_table.h"
 #include "screen/screen.h"
+#include "state/state.h"
 
 char PanelLine1[PanelLineSize];
 char PanelLine2[PanelLineSize];
 
 void ToggleSelectedElement() {
-    InvertBox(CellX[CurrentElement], CellY[CurrentElement], CellX[CurrentElement] + 26,
-              CellY[CurrentElement] + 16);
+    int x = CellX[CurrentElement], y = CellY[CurrentElement];
+    InvertBox(x, y, x + CursorWidth - 1, y + CursorHeight - 1);
     ClassifyElement(CurrentElement);
     if (CalculatorActive != 0) return;  // the calculator's window covers the panel
-    DrawText(120, 28, RuleXor, LargeFont, ElementName[CurrentElement]);
+    DrawText(PanelX, PanelNameY, RuleXor, LargeFont, ElementName[CurrentElement]);
     FormatPropertyLine(DisplayLine1, PanelForm, PanelLine1);
-    DrawText(120, 43, RuleXor, SmallFont, PanelLine1);
+    DrawText(PanelX, PanelLine1Y, RuleXor, SmallFont, PanelLine1);
     FormatPropertyLine(DisplayLine2, PanelForm, PanelLine2);
-    DrawText(120, 53, RuleXor, SmallFont, PanelLine2);
+    DrawText(PanelX, PanelLine2Y, RuleXor, SmallFont, PanelLine2);
 }

@@ -4,12 +4,14 @@
 
 #include <vector>
 
-#include "state/state.h"
 #include "platform/headless/headless.h"
 #include "platform/pal.h"
 #include "platform/raster.h"
+#include "screen/cell_table.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 std::vector<uint8_t> Snapshot() {
@@ -32,12 +34,12 @@ TEST(Panel, TwoCallsLeaveEveryPixelAsItWasAndOneChangesOnlyTheBoxAndPanel) {
         CalculatorActive = int16_t(c.calculator);
         ToggleSelectedElement();
         std::vector<uint8_t> shown = Snapshot();
-        for (int y = 0; y < 200; ++y) {
-            for (int x = 0; x < 640; ++x) {
-                bool changed = (shown[y * 80 + x / 8] ^ table[y * 80 + x / 8]) >> (7 - x % 8) & 1;
-                bool inBox = x >= CellX[c.element] && x <= CellX[c.element] + 26 &&
-                             y >= CellY[c.element] && y <= CellY[c.element] + 16;
-                bool inPanel = x >= 120 && x <= 407 && y >= 28 && y <= 60;
+        for (int y = 0; y < ScreenHeight; ++y) {
+            for (int x = 0; x < ScreenWidth; ++x) {
+                bool changed = ShotInk(shown, x, y) != ShotInk(table, x, y);
+                bool inBox = x >= CellX[c.element] && x < CellX[c.element] + CursorWidth &&
+                             y >= CellY[c.element] && y < CellY[c.element] + CursorHeight;
+                bool inPanel = x >= PanelX && x <= 407 && y >= PanelNameY && y <= 60;
                 if (inBox) {
                     ASSERT_TRUE(changed) << "the whole box is inverted " << c.element;
                 } else if (!inPanel || c.calculator) {
@@ -91,9 +93,7 @@ TEST(Panel, TheCursorFollowsArrowsAndDigits) {
     EXPECT_EQ(shown[0], "InvertBox 52 7 78 23");
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         int e = steps[i].element;
-        std::string box = "InvertBox " + std::to_string(CellX[e]) + " " + std::to_string(CellY[e]) + " " +
-                          std::to_string(CellX[e] + 26) + " " + std::to_string(CellY[e] + 16);
-        EXPECT_EQ(shown[i + 1], box) << "after step " << i << " (" << steps[i].key << ")";
+        EXPECT_EQ(shown[i + 1], CursorBoxLine(e)) << "after step " << i << " (" << steps[i].key << ")";
     }
 }
 }  // namespace

@@ -2,8 +2,8 @@
 // settings list at start-up, SaveSettings writes them into a fresh file after each dialog.
 #include <iterator>
 
-#include "state/state.h"
 #include "platform/pal.h"
+#include "state/state.h"
 
 namespace {
 constexpr const char *SettingsFile = "KIV.CFG";

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "platform/memory.h"
+#include "state/state.h"
 #include "tests/headless_run.h"
 
 namespace {

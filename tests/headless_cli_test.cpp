@@ -138,9 +138,9 @@ TEST(Runner, ShotsAreWrittenAtTheNextWaitOrAtTheExit) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<unsigned char> before = run.Shot("before"), bar = run.Shot("bar"),
                                after = run.Shot("after");
-    ASSERT_EQ(before.size(), 16000u);
-    ASSERT_EQ(bar.size(), 16000u);
-    ASSERT_EQ(after.size(), 16000u);
+    ASSERT_EQ(before.size(), ShotBytes);
+    ASSERT_EQ(bar.size(), ShotBytes);
+    ASSERT_EQ(after.size(), ShotBytes);
     EXPECT_NE(before, bar);
     EXPECT_EQ(run.File("after.png").substr(1, 3), "PNG");
     // The bar's window covers the top row; the first shot shows the frame there.

@@ -43,8 +43,12 @@ std::vector<std::string> HeadlessRun::TraceLines() const {
 std::vector<unsigned char> HeadlessRun::Shot(const std::string &name) const {
     std::string data = ReadFile(folder + "/" + name + ".pbm");
     const std::string head = "P4\n640 200\n";
-    if (data.size() != head.size() + 16000 || data.compare(0, head.size(), head) != 0) return {};
+    if (data.size() != head.size() + ShotBytes || data.compare(0, head.size(), head) != 0) return {};
     return std::vector<unsigned char>(data.begin() + long(head.size()), data.end());
+}
+
+bool ShotInk(const std::vector<unsigned char> &shot, int x, int y) {
+    return (shot[std::size_t(y) * ScreenRowBytes + std::size_t(x) / 8] >> (7 - x % 8) & 1) != 0;
 }
 
 std::string HeadlessRun::File(const std::string &name) const { return ReadFile(folder + "/" + name); }

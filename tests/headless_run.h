@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/pal.h"
+
+constexpr std::size_t ShotBytes = ScreenBytes;  // a screenshot's rows of bits
+
 struct HeadlessRun {
     int status = -1;     // exit status, or -1 when the runner died from a signal
     std::string out;     // standard output
@@ -13,7 +17,7 @@ struct HeadlessRun {
     std::string trace;   // the call trace
     std::string folder;  // the run's folder: current directory, shots, KIV.CFG
     std::vector<std::string> TraceLines() const;
-    // The screenshot NAME.pbm as 200 rows of 80 bytes (empty when it is missing or malformed).
+    // The screenshot NAME.pbm as its rows of bits (empty when it is missing or malformed).
     std::vector<unsigned char> Shot(const std::string &name) const;
     std::string File(const std::string &name) const;  // a file of the run's folder, "" if none
     std::shared_ptr<void> cleanup;  // removes the folder with the last copy (KIV_KEEP_RUNS=1 keeps it)
@@ -28,6 +32,9 @@ struct HeadlessOptions {
 
 // keys is the key script, given with --keys.
 HeadlessRun RunHeadless(const std::string &keys, const HeadlessOptions &options = {});
+
+// Whether the screenshot has ink at the pixel.
+bool ShotInk(const std::vector<unsigned char> &shot, int x, int y);
 
 // A text as the trace writes it: in double quotes, `"` and `\` escaped, other bytes as \xHH.
 std::string TraceQuote(const std::string &text);

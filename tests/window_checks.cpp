@@ -16,7 +16,7 @@ void ExpectEveryKeyOnlyCloses(const std::string &before, const std::string &open
                                       options);
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<unsigned char> shotBefore = run.Shot("before"), shotAfter = run.Shot("after");
-        ASSERT_EQ(shotBefore.size(), 16000u);
+        ASSERT_EQ(shotBefore.size(), ShotBytes);
         EXPECT_EQ(shotBefore, shotAfter);
         EXPECT_NE(shotBefore, run.Shot("open"));
         std::vector<std::string> lines = run.TraceLines();
@@ -41,5 +41,5 @@ void ExpectWindowFitsTheScreen(const std::string &openWindowLine) {
               5)
         << openWindowLine;
     EXPECT_GE(x1, 0) << openWindowLine;
-    EXPECT_LE(x2 + 6, 639) << openWindowLine;  // the shadow strip
+    EXPECT_LE(x2 + WinShadowWidth, ScreenWidth - 1) << openWindowLine;  // the shadow strip
 }

@@ -6,20 +6,16 @@
 #include <cstring>
 #include <iterator>
 
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "tools/tools.h"
 #include "windows/window_pattern.h"
 
-int16_t FormulaX = 120;
-float MolecularWeight = 0.0f;
-char CalculatorStatus[19] = "";
-
 namespace {
 constexpr int FormulaLeft = 120;
-constexpr int FormulaLimit = 368;      // no symbol starts further right
-constexpr int WindowInnerRight = 399;  // the calculator window's frame stands at x 400
+constexpr int FormulaLimit = 368;  // no symbol starts further right
+constexpr int WindowInnerRight = CalculatorX2 - 1;  // inside the window's one-pixel frame
 constexpr int WidestCount = 2 * 8;     // "99" in SmallFont
 constexpr int SymbolY = 22, CountY = 27, StatusY = 42;
 constexpr char ReadyText[] = "READY, F1 for Help";
@@ -27,6 +23,13 @@ constexpr char TooBigText[] = "Molecule too big, PRESS F3  ";
 constexpr char FormulaBlanks[] = "                            ";  // 28: x 120 to 399
 static_assert(std::size(FormulaBlanks) == 28 + 1);
 static_assert(FormulaLeft + 10 * 28 - 1 == WindowInnerRight);
+}  // namespace
+
+int16_t FormulaX = FormulaLeft;  // x of the next symbol on the formula line
+float MolecularWeight = 0.0f;
+char CalculatorStatus[19] = "";
+
+namespace {
 
 const char *const CalculatorKeyLabels[10] = {"Help",  "Select", "Clear", "Find",  nullptr,
                                              nullptr, nullptr,  nullptr, nullptr, "Quit"};

@@ -12,6 +12,7 @@
 
 #include "screen/screen.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 using namespace std::string_literals;
@@ -44,11 +45,6 @@ std::vector<std::string> CalculatorLines(const HeadlessRun &run) {
     std::string close = "CloseWindow "s + lines[0].substr(lines[0].rfind(' ') + 1);
     auto end = std::find(lines.begin(), lines.end(), close);
     return std::vector<std::string>(lines.begin(), end);
-}
-
-std::string CursorBox(int element) {
-    return "InvertBox "s + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
-           " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
 }
 
 struct TextCall {
@@ -88,10 +84,6 @@ long CountOf(const std::vector<std::string> &lines, const std::string &line) {
     return std::count(lines.begin(), lines.end(), line);
 }
 
-bool Ink(const std::vector<unsigned char> &shot, int x, int y) {
-    return (shot[std::size_t(y) * 80 + std::size_t(x) / 8] >> (7 - x % 8) & 1) != 0;
-}
-
 // Every symbol and count ends inside the window's frame, which stands at x 400.
 void ExpectInsideTheWindow(const std::vector<std::string> &drawn, const std::string &what) {
     for (const std::string &line : drawn) {
@@ -107,12 +99,12 @@ void ExpectInsideTheWindow(const std::vector<std::string> &drawn, const std::str
 void ExpectScreensKept(const HeadlessRun &run, const std::string &what) {
     std::vector<unsigned char> before = run.Shot("before"), ready = run.Shot("ready"),
                                full = run.Shot("full");
-    ASSERT_EQ(before.size(), 16000u) << what;
-    ASSERT_EQ(full.size(), 16000u) << what;
+    ASSERT_EQ(before.size(), ShotBytes) << what;
+    ASSERT_EQ(full.size(), ShotBytes) << what;
     EXPECT_TRUE(before == run.Shot("after")) << what << ": the table is given back bit for bit";
     for (int y = 4; y <= 64; ++y)
         for (int x = 400; x <= 406; ++x)
-            EXPECT_EQ(Ink(full, x, y), Ink(ready, x, y)) << what << " at " << x << "," << y;
+            EXPECT_EQ(ShotInk(full, x, y), ShotInk(ready, x, y)) << what << " at " << x << "," << y;
 }
 
 // The shots for ExpectScreensKept: "before" on hydrogen, "after" back on hydrogen once the
@@ -258,7 +250,7 @@ TEST(Calculator, ClearAndReentryStartFromReady) {
     EXPECT_EQ(LastStatus(cleared), "\"Mwt = 1.0079\"");
     // F3 wipes the message and the formula: the window is as first opened, bit for bit; so is
     // the second visit's.
-    EXPECT_EQ(run.Shot("ready").size(), 16000u);
+    EXPECT_EQ(run.Shot("ready").size(), ShotBytes);
     EXPECT_FALSE(run.Shot("ready") == run.Shot("full"));
     EXPECT_TRUE(run.Shot("ready") == run.Shot("cleared"));
     EXPECT_TRUE(run.Shot("ready") == run.Shot("reentered"));
@@ -287,7 +279,7 @@ TEST(Calculator, KeysMoveOnlyTheCursorAndTheSearchLeavesTheFormula) {
         std::string cursor;
         for (const std::string &line : lines)
             if (Starts(line, "InvertBox")) cursor = line;
-        EXPECT_EQ(cursor, CursorBox(c.element)) << c.keys;
+        EXPECT_EQ(cursor, CursorBoxLine(c.element)) << c.keys;
         // Never the panel while the calculator runs; the formula and total stay as they were.
         for (const std::string &line : lines) EXPECT_FALSE(Starts(line, "DrawText 120 28 ")) << c.keys;
         EXPECT_EQ(Drawn(lines).size(), 3u) << c.keys;
@@ -313,7 +305,7 @@ TEST(Calculator, HelpWindowListsTheKeysAndGivesTheScreenBack) {
     std::vector<std::string> help = TraceSlice(CalculatorLines(run), "GetKey = 15104", "CloseWindow");
     const std::vector<std::string> expected = {
         "GetKey = 15104",
-        CursorBox(5),
+        CursorBoxLine(5),
         "DrawText 120 42 3 2571 \"Mwt = 12.0110\"",
         "TextWidth 2571 \"               then select how many of that element\" = 510",
         "OpenWindow 81 55 30 585 175 \"M W C   H e l p\" = 2",
@@ -331,7 +323,7 @@ TEST(Calculator, HelpWindowListsTheKeysAndGivesTheScreenBack) {
     EXPECT_EQ(help, expected);
     std::vector<std::string> lines = CalculatorLines(run);
     EXPECT_EQ(CountOf(lines, "CloseWindow 2"), 1);
-    EXPECT_EQ(run.Shot("shown").size(), 16000u);
+    EXPECT_EQ(run.Shot("shown").size(), ShotBytes);
     EXPECT_TRUE(run.Shot("shown") == run.Shot("back"));
     EXPECT_FALSE(run.Shot("shown") == run.Shot("help"));
     std::filesystem::remove_all(run.folder);

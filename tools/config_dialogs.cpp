@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <iterator>
 
-#include "state/state.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "tools/tools.h"
 #include "windows/windows.h"
 

@@ -206,17 +206,14 @@ TEST(ConfigureDataCard, UpFromTheBlankRowHighlightsTypicalUseAtTheBottom) {
     HeadlessRun run = RunHeadless(InCardDialog("F3 @shot top Up @shot up Enter F3 End @shot end Enter"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<unsigned char> top = run.Shot("top"), up = run.Shot("up"), end = run.Shot("end");
-    ASSERT_EQ(top.size(), 16000u);
+    ASSERT_EQ(top.size(), ShotBytes);
     EXPECT_EQ(up, end);  // the same rows shown, the same one highlighted
     EXPECT_NE(up, top);
     // The list's last visible row, y 145 to 161, is the highlighted black band; the first is not.
-    auto ink = [](const std::vector<unsigned char> &shot, int x, int y) {
-        return (shot[std::size_t(y * 80 + x / 8)] >> (7 - x % 8)) & 1;
-    };
-    EXPECT_EQ(ink(up, 168, 160), 1);
-    EXPECT_EQ(ink(up, 168, 28), 0);
-    EXPECT_EQ(ink(top, 168, 160), 0);
-    EXPECT_EQ(ink(top, 168, 28), 1);
+    EXPECT_EQ(ShotInk(up, 168, 160), 1);
+    EXPECT_EQ(ShotInk(up, 168, 28), 0);
+    EXPECT_EQ(ShotInk(top, 168, 160), 0);
+    EXPECT_EQ(ShotInk(top, 168, 28), 1);
     EXPECT_EQ(run.File("KIV.CFG"), SavedFile({0, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0}));
 }
 
@@ -236,7 +233,7 @@ TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsS
     EXPECT_EQ(TraceSlice(lines, "ConfigNew", "OpenWindow 82").size(),
               TraceSlice(lines, "ConfigNew").size());
     std::vector<unsigned char> dialog = run.Shot("dialog");
-    ASSERT_EQ(dialog.size(), 16000u);
+    ASSERT_EQ(dialog.size(), ShotBytes);
     EXPECT_EQ(run.Shot("back"), dialog);  // the configuration window exactly as it was
     EXPECT_NE(run.Shot("card"), dialog);
 }

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <iterator>
 
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "tools/tools.h"
 
 namespace {
@@ -75,7 +75,7 @@ DialogRecord ListDialog = {
 // itself every ending key takes the highlighted row.
 void SearchElement() {
     ShowKeyLabels(BlankKeyLabels);
-    int kind = PickList(SearchKinds, 120, 45, 0, 0);
+    int kind = PickList(SearchKinds, PanelX, PanelPickY, 0, 0);
     if (kind >= 0 && kind < int(std::size(SearchLists))) {
         const SearchList &list = SearchLists[kind];
         InitDialog(&ListDialog);

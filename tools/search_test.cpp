@@ -11,14 +11,10 @@
 #include "elements/element_tables.h"
 #include "screen/screen.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 using namespace std::string_literals;
-
-std::string CursorBox(int element) {
-    return "InvertBox "s + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
-           " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
-}
 
 // Keys that put the main screen's cursor on the element: 7 jumps to hydrogen, Right steps on.
 std::string Walk(int element) {
@@ -46,7 +42,7 @@ void ExpectBlink(const std::vector<std::string> &lines, std::size_t from, int el
     int toggles = 0;
     for (std::size_t i = from; i < lines.size(); ++i) {
         if (Starts(lines[i], "InvertBox")) {
-            EXPECT_EQ(lines[i], CursorBox(element)) << what;
+            EXPECT_EQ(lines[i], CursorBoxLine(element)) << what;
             ++toggles;
         } else if (lines[i] == "Delay 150") {
             EXPECT_TRUE(Starts(lines[i - 1], "DrawText 120 53 3 2056")) << what << ": after the panel";
@@ -102,7 +98,7 @@ TEST(Search, TheHighlightedRowOfEachListBecomesTheElement) {
         // The lists leave nothing behind: the screen after the search equals the one reached by
         // walking to the same element.
         std::vector<unsigned char> after = run.Shot("after");
-        EXPECT_EQ(after.size(), 16000u) << c.keys;
+        EXPECT_EQ(after.size(), ShotBytes) << c.keys;
         EXPECT_TRUE(after == run.Shot("walked")) << c.keys;
         std::filesystem::remove_all(run.folder);
     }
@@ -123,7 +119,7 @@ TEST(Search, EscapeInTheKindListChangesNothingButStillBlinks) {
         std::vector<std::string> bar = TraceSlice(all, "GetKey = 16128", "PickList");
         ASSERT_FALSE(bar.empty());
         EXPECT_EQ(bar.back(), "ShowKeyLabels null null null null null null null null null null");
-        EXPECT_EQ(run.Shot("before").size(), 16000u);
+        EXPECT_EQ(run.Shot("before").size(), ShotBytes);
         EXPECT_TRUE(run.Shot("before") == run.Shot("after")) << start;
         std::filesystem::remove_all(run.folder);
     }
@@ -142,17 +138,14 @@ TEST(Search, ThePickListAndEachListStandWhereTheyShould) {
         HeadlessRun run = RunHeadless("F5 @shot pick "s + std::string(c.keys) + " Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<unsigned char> list = run.Shot("list"), pick = run.Shot("pick");
-        ASSERT_EQ(list.size(), 16000u);
-        auto ink = [](const std::vector<unsigned char> &shot, int x, int y) {
-            return (shot[std::size_t(y) * 80 + std::size_t(x) / 8] >> (7 - x % 8) & 1) != 0;
-        };
-        for (int x = c.x1; x <= c.x2; ++x) EXPECT_TRUE(ink(list, x, c.y1) && ink(list, x, c.y2)) << x;
-        for (int y = c.y1; y <= c.y2; ++y) EXPECT_TRUE(ink(list, c.x1, y) && ink(list, c.x2, y)) << y;
+        ASSERT_EQ(list.size(), ShotBytes);
+        for (int x = c.x1; x <= c.x2; ++x) EXPECT_TRUE(ShotInk(list, x, c.y1) && ShotInk(list, x, c.y2)) << x;
+        for (int y = c.y1; y <= c.y2; ++y) EXPECT_TRUE(ShotInk(list, c.x1, y) && ShotInk(list, c.x2, y)) << y;
         // The first row highlighted: the band across the box, below the title bar.
-        EXPECT_TRUE(ink(list, c.x1 + 215, 46)) << c.keys;
-        EXPECT_FALSE(ink(list, c.x1 + 215, 58)) << c.keys;
+        EXPECT_TRUE(ShotInk(list, c.x1 + 215, 46)) << c.keys;
+        EXPECT_FALSE(ShotInk(list, c.x1 + 215, 58)) << c.keys;
         // The pick list at (120, 45), one-pixel frame, its first row highlighted.
-        EXPECT_TRUE(ink(pick, 120, 46) && ink(pick, 121, 50)) << c.keys;
+        EXPECT_TRUE(ShotInk(pick, 120, 46) && ShotInk(pick, 121, 50)) << c.keys;
         std::filesystem::remove_all(run.folder);
     }
 }

@@ -7,7 +7,9 @@
 
 extern DialogRecord ListDialog;  // the program's one list dialog
 
-extern int16_t FormulaX;          // x of the next symbol on the formula line
+// The calculator's window across the top of the table, which the command loop opens.
+constexpr int CalculatorX1 = 113, CalculatorY1 = 4, CalculatorX2 = 400, CalculatorY2 = 60;
+
 extern float MolecularWeight;     // running total of the formula
 extern char CalculatorStatus[];   // "READY, F1 for Help" or "Mwt = %.4f"
 

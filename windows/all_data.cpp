@@ -2,11 +2,11 @@
 // at the left edge of the widest text, under a title bar that names the element.
 #include <cstdio>
 
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "windows/window_pattern.h"
 #include "windows/windows.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "elements/elements.h"
+#include "state/state.h"
 #include "tests/headless_run.h"
 #include "tests/window_checks.h"
 

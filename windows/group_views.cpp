@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/pal.h"
+#include "screen/cell_table.h"
 #include "screen/screen.h"
 #include "windows/windows.h"
 
@@ -27,9 +28,7 @@ struct View {
 };
 
 constexpr int CaptionLength = 27;
-constexpr int CaptionX = 120, CaptionY = 50;
-constexpr int PanelX = 120, PanelRow1Y = 43, PanelRow2Y = 53;  // the display lines' rows
-constexpr int PickX = 120, PickY = 45;
+constexpr int CaptionX = PanelX, CaptionY = 50;
 constexpr char CaptionBlanks[] = "                           ";
 constexpr char PanelRowBlanks[] = "                                    ";  // x 120 to 407
 static_assert(std::size(CaptionBlanks) == CaptionLength + 1);
@@ -44,48 +43,58 @@ constexpr Group GroupOf(const char *caption, const Box (&boxes)[Count]) {
     return {caption, boxes, Count};
 }
 
-// Rectangles of the groups over the table picture: cell (column, row) spans x 52 + 30 column to
-// 78 + 30 column and y 7 + 20 row to 23 + 20 row. Where one rectangle spans several cells the
-// gutters between them are inverted too, so a group shows as one solid block.
+// Rectangles of the groups over the table picture, in cells (column, row) of the cell table.
+// Where one rectangle spans several cells the gutters between them are inverted too, so a group
+// shows as one solid block.
+constexpr Box Cells(int column1, int row1, int column2, int row2) {
+    return {CellLeft(column1), CellTop(row1), int16_t(CellLeft(column2) + CursorWidth - 1),
+            int16_t(CellTop(row2) + CursorHeight - 1)};
+}
+constexpr Box Cell(int column, int row) { return Cells(column, row, column, row); }
+// The rectangle from the gutter above its top row, or down to one pixel below its bottom row.
+constexpr Box FromGutterAbove(Box box) {
+    return {box.x1, int16_t(box.y1 - CellGutterY), box.x2, box.y2};
+}
+constexpr Box OnePixelLower(Box box) { return {box.x1, box.y1, box.x2, int16_t(box.y2 + 1)}; }
 
 // ---- States, at 30 degrees C ------------------------------------------------------------------
 constexpr Box Gases[] = {
-    {52, 7, 78, 23},     // H
-    {562, 7, 588, 123},  // He Ne Ar Kr Xe Rn
-    {472, 27, 558, 43},  // N O F
-    {532, 47, 558, 63},  // Cl
+    Cell(0, 0),           // H
+    Cells(17, 0, 17, 5),  // He Ne Ar Kr Xe Rn
+    Cells(14, 1, 16, 1),  // N O F
+    Cell(16, 2),          // Cl
 };
 static_assert(std::size(Gases) == 4);
 
 constexpr Box Liquids[] = {
-    {52, 107, 78, 143},    // Cs Fr
-    {382, 107, 408, 123},  // Hg
-    {412, 67, 438, 83},    // Ga
-    {532, 67, 558, 83},    // Br
+    Cells(0, 5, 0, 6),  // Cs Fr
+    Cell(11, 5),        // Hg
+    Cell(12, 3),        // Ga
+    Cell(16, 3),        // Br
 };
 static_assert(std::size(Liquids) == 4);
 
 // Every element that is neither gaseous nor liquid, the synthetic ones included.
 constexpr Box Solids[] = {
-    {52, 27, 78, 103},     // Li Na K Rb
-    {82, 27, 108, 143},    // Be Mg Ca Sr Ba Ra
-    {112, 67, 408, 103},   // Sc to Zn, Y to Cd
-    {412, 27, 468, 63},    // B C Al Si
-    {412, 87, 558, 103},   // In Sn Sb Te I
-    {142, 107, 378, 123},  // Hf to Au
-    {412, 107, 558, 123},  // Tl Pb Bi Po At
-    {472, 47, 528, 63},    // P S
-    {142, 127, 408, 183},  // La to Tb, Ac to Bk, Rf to element 112
-    {412, 147, 588, 183},  // Dy to Lu, Cf to Lr
-    {442, 67, 528, 83},    // Ge As Se
+    Cells(0, 1, 0, 4),    // Li Na K Rb
+    Cells(1, 1, 1, 6),    // Be Mg Ca Sr Ba Ra
+    Cells(2, 3, 11, 4),   // Sc to Zn, Y to Cd
+    Cells(12, 1, 13, 2),  // B C Al Si
+    Cells(12, 4, 16, 4),  // In Sn Sb Te I
+    Cells(3, 5, 10, 5),   // Hf to Au
+    Cells(12, 5, 16, 5),  // Tl Pb Bi Po At
+    Cells(14, 2, 15, 2),  // P S
+    Cells(3, 6, 11, 8),   // La to Tb, Ac to Bk, Rf to element 112
+    Cells(12, 7, 17, 8),  // Dy to Lu, Cf to Lr
+    Cells(13, 3, 15, 3),  // Ge As Se
 };
 static_assert(std::size(Solids) == 11);
 
 constexpr Box Synthetic[] = {
-    {232, 87, 258, 103},   // Tc
-    {262, 147, 288, 163},  // Pm
-    {142, 127, 408, 143},  // Rf to element 112
-    {262, 167, 588, 183},  // Np to Lr
+    Cell(6, 4),          // Tc
+    Cell(7, 7),          // Pm
+    Cells(3, 6, 11, 6),  // Rf to element 112
+    Cells(7, 8, 17, 8),  // Np to Lr
 };
 static_assert(std::size(Synthetic) == 4);
 
@@ -100,53 +109,53 @@ static_assert(std::size(StateGroups) == 4);
 
 // ---- Families ---------------------------------------------------------------------------------
 constexpr Box AlkaliMetals[] = {
-    {52, 7, 78, 143},  // H Li Na K Rb Cs Fr
+    Cells(0, 0, 0, 6),  // H Li Na K Rb Cs Fr
 };
 static_assert(std::size(AlkaliMetals) == 1);
 
 constexpr Box AlkaliEarths[] = {
-    {82, 27, 108, 143},  // Be Mg Ca Sr Ba Ra
+    Cells(1, 1, 1, 6),  // Be Mg Ca Sr Ba Ra
 };
 static_assert(std::size(AlkaliEarths) == 1);
 
 // From the gutter above each row down, so the block shows unbroken.
 constexpr Box TransitionMetals[] = {
-    {112, 67, 408, 103},   // Sc to Zn, Y to Cd
-    {142, 104, 408, 123},  // Hf to Hg
-    {142, 124, 408, 143},  // Rf to element 112
-    {142, 144, 168, 183},  // La, Ac
+    Cells(2, 3, 11, 4),                   // Sc to Zn, Y to Cd
+    FromGutterAbove(Cells(3, 5, 11, 5)),  // Hf to Hg
+    FromGutterAbove(Cells(3, 6, 11, 6)),  // Rf to element 112
+    FromGutterAbove(Cells(3, 7, 3, 8)),   // La, Ac
 };
 static_assert(std::size(TransitionMetals) == 4);
 
 // Each column down to one pixel below its lowest cell, so the staircase shows unbroken.
 constexpr Box OtherMetals[] = {
-    {502, 107, 528, 124},  // Po
-    {472, 87, 498, 124},   // Sb Bi
-    {442, 67, 468, 124},   // Ge Sn Pb
-    {412, 47, 438, 124},   // Al Ga In Tl
+    OnePixelLower(Cell(15, 5)),          // Po
+    OnePixelLower(Cells(14, 4, 14, 5)),  // Sb Bi
+    OnePixelLower(Cells(13, 3, 13, 5)),  // Ge Sn Pb
+    OnePixelLower(Cells(12, 2, 12, 5)),  // Al Ga In Tl
 };
 static_assert(std::size(OtherMetals) == 4);
 
 constexpr Box Nonmetals[] = {
-    {502, 27, 528, 104},  // O S Se Te
-    {472, 27, 498, 84},   // N P As
-    {442, 27, 468, 64},   // C Si
-    {412, 27, 438, 44},   // B
+    OnePixelLower(Cells(15, 1, 15, 4)),  // O S Se Te
+    OnePixelLower(Cells(14, 1, 14, 3)),  // N P As
+    OnePixelLower(Cells(13, 1, 13, 2)),  // C Si
+    OnePixelLower(Cell(12, 1)),          // B
 };
 static_assert(std::size(Nonmetals) == 4);
 
 constexpr Box Halogens[] = {
-    {532, 27, 558, 123},  // F Cl Br I At
+    Cells(16, 1, 16, 5),  // F Cl Br I At
 };
 static_assert(std::size(Halogens) == 1);
 
 constexpr Box NobleGases[] = {
-    {562, 7, 588, 123},  // He Ne Ar Kr Xe Rn
+    Cells(17, 0, 17, 5),  // He Ne Ar Kr Xe Rn
 };
 static_assert(std::size(NobleGases) == 1);
 
 constexpr Box RareEarths[] = {
-    {172, 147, 588, 183},  // Ce to Lu, Th to Lr
+    Cells(4, 7, 17, 8),  // Ce to Lu, Th to Lr
 };
 static_assert(std::size(RareEarths) == 1);
 
@@ -187,9 +196,9 @@ void InvertGroup(const Group &group) {
 
 void RunView(const View &view) {
     ShowKeyLabels(BlankKeyLabels);
-    DrawText(PanelX, PanelRow1Y, RuleOpaque, SmallFont, PanelRowBlanks);
-    DrawText(PanelX, PanelRow2Y, RuleOpaque, SmallFont, PanelRowBlanks);
-    int row = PickList(view.pickList, PickX, PickY, 0, 0);
+    DrawText(PanelX, PanelLine1Y, RuleOpaque, SmallFont, PanelRowBlanks);
+    DrawText(PanelX, PanelLine2Y, RuleOpaque, SmallFont, PanelRowBlanks);
+    int row = PickList(view.pickList, PanelX, PanelPickY, 0, 0);
     if (row < 0 || row >= view.count) return;  // Escape: nothing shown
 
     const Group &group = view.groups[row];

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "elements/element_tables.h"
+#include "platform/windows.h"
+#include "screen/cell_table.h"
 #include "screen/screen.h"
 #include "tests/headless_run.h"
 
@@ -56,19 +58,17 @@ std::set<int> AllBut(const std::set<int> &leftOut) {
     return elements;
 }
 
-int Pixel(const Shot &shot, int x, int y) { return (shot[80 * y + x / 8] >> (7 - x % 8)) & 1; }
-
 // How many pixels of the rectangle differ between the two screens.
 int Changed(const Shot &a, const Shot &b, int x1, int y1, int x2, int y2) {
     int changed = 0;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) changed += Pixel(a, x, y) != Pixel(b, x, y);
+        for (int x = x1; x <= x2; ++x) changed += ShotInk(a, x, y) != ShotInk(b, x, y);
     return changed;
 }
 
 void Invert(Shot &shot, int x1, int y1, int x2, int y2) {
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) shot[80 * y + x / 8] ^= uint8_t(0x80 >> (x % 8));
+        for (int x = x1; x <= x2; ++x) shot[ScreenRowBytes * y + x / 8] ^= uint8_t(0x80 >> (x % 8));
 }
 
 // The view's calls: from its blank key labels to the main loop's labels after it.
@@ -93,6 +93,15 @@ Shot Bare(const Shot &before, const std::vector<std::string> &lines) {
     return bare;
 }
 
+// A rectangle of a group, stated by its corner cells: from the cursor box of `first` to that of
+// `last`, the gutters between them included; some start in the gutter above their top row, some
+// end one pixel below their bottom row.
+enum Stretch { Exact, GutterAbove, PixelBelow };
+struct Block {
+    const char *first, *last;
+    Stretch stretch = Exact;
+};
+
 struct GroupCase {
     const char *name;
     const char *keys;  // moves, the view's key and the choice in its pick list
@@ -100,7 +109,34 @@ struct GroupCase {
     int row;
     std::string caption;  // as drawn, 27 characters
     std::set<int> cells;
+    std::vector<Block> blocks;
 };
+
+// The screen with the group's blocks inverted, their pixels computed from the cell table.
+Shot WithBlocks(Shot shot, const std::vector<Block> &blocks) {
+    for (const Block &block : blocks) {
+        int first = IndexOf(block.first), last = IndexOf(block.last);
+        int y1 = CellYOf(first) - (block.stretch == GutterAbove ? CellGutterY : 0);
+        int y2 = CellYOf(last) + CursorHeight - 1 + (block.stretch == PixelBelow ? 1 : 0);
+        Invert(shot, CellXOf(first), y1, CellXOf(last) + CursorWidth - 1, y2);
+    }
+    return shot;
+}
+
+// The pixels above the key-label bar that differ between the two screens, but for the panel,
+// which the selection's hiding, the view's blanks and its caption change (x 120 to 407, y 28 to
+// 60).
+int ChangedOutsideThePanel(const Shot &a, const Shot &b) {
+    int changed = 0;
+    for (int y = 0; y < LabelBarY; ++y) {
+        for (int x = 0; x < ScreenWidth; ++x) {
+            bool panel = x >= PanelX && x < PanelX + 36 * 8 && y >= PanelNameY &&
+                         y < PanelLine2Y + 8;
+            changed += !panel && ShotInk(a, x, y) != ShotInk(b, x, y);
+        }
+    }
+    return changed;
+}
 
 std::vector<GroupCase> GroupCases() {
     std::set<int> gases = Elements("H He N O F Ne Cl Ar Kr Xe Rn");
@@ -108,35 +144,46 @@ std::vector<GroupCase> GroupCases() {
     std::set<int> unions = gases;
     unions.insert(liquids.begin(), liquids.end());
     return {
-        {"gases, cursor on hydrogen", "F7 g", StatesList, 0,
-         "Gaseous Elements (at 30 \\xF8C)", gases},
+        {"gases, cursor on hydrogen", "F7 g", StatesList, 0, "Gaseous Elements (at 30 \\xF8C)",
+         gases, {{"H", "H"}, {"He", "Rn"}, {"N", "F"}, {"Cl", "Cl"}}},
         {"liquids by arrows, cursor on mercury", "5 Right Right F7 Down Enter", StatesList, 1,
-         "Liquid Elements (at 30 \\xF8C) ", liquids},
+         "Liquid Elements (at 30 \\xF8C) ", liquids,
+         {{"Cs", "Fr"}, {"Hg", "Hg"}, {"Ga", "Ga"}, {"Br", "Br"}}},
         // Every element neither gaseous nor liquid, the synthetic ones too: 96 cells.
-        {"solids", "F7 s", StatesList, 2, "Solid Elements (at 30 \\xF8C)  ", AllBut(unions)},
-        {"synthetic, with its own caption", "F7 y", StatesList, 3,
-         "Manmade Elements           ", Elements("Tc Pm 92-102 103-111")},
+        {"solids", "F7 s", StatesList, 2, "Solid Elements (at 30 \\xF8C)  ", AllBut(unions),
+         {{"Li", "Rb"}, {"Be", "Ra"}, {"Sc", "Cd"}, {"B", "Si"}, {"In", "I"}, {"Hf", "Au"},
+          {"Tl", "At"}, {"P", "S"}, {"Rf", "Bk"}, {"Dy", "Lr"}, {"Ge", "Se"}}},
+        {"synthetic, with its own caption", "F7 y", StatesList, 3, "Manmade Elements           ",
+         Elements("Tc Pm 92-102 103-111"),
+         {{"Tc", "Tc"}, {"Pm", "Pm"}, {"Rf", "Uub"}, {"Np", "Lr"}}},
         {"alkali metals, hydrogen included", "F8 m", FamiliesList, 0,
-         "Alkali Metals              ", Elements("H Li Na K Rb Cs Fr")},
+         "Alkali Metals              ", Elements("H Li Na K Rb Cs Fr"), {{"H", "Fr"}}},
         {"alkali earths", "F8 e", FamiliesList, 1, "Alkali Earths              ",
-         Elements("Be Mg Ca Sr Ba Ra")},
+         Elements("Be Mg Ca Sr Ba Ra"), {{"Be", "Ra"}}},
         {"transition metals, lanthanum and actinium included", "F8 t", FamiliesList, 2,
-         "Transition Metals          ", Elements("20-29 38-47 71-79 103-111 La Ac")},
+         "Transition Metals          ", Elements("20-29 38-47 71-79 103-111 La Ac"),
+         {{"Sc", "Cd"}, {"Hf", "Hg", GutterAbove}, {"Rf", "Uub", GutterAbove},
+          {"La", "Ac", GutterAbove}}},
         {"other metals", "F8 o", FamiliesList, 3, "Other Metals               ",
-         Elements("Al Ga In Tl Ge Sn Pb Sb Bi Po")},
+         Elements("Al Ga In Tl Ge Sn Pb Sb Bi Po"),
+         {{"Po", "Po", PixelBelow}, {"Sb", "Bi", PixelBelow}, {"Ge", "Pb", PixelBelow},
+          {"Al", "Tl", PixelBelow}}},
         {"nonmetals, cursor on carbon", "Right Right Right Right Right F8 n", FamiliesList, 4,
-         "Nonmetals                  ", Elements("B C N O Si P S As Se Te")},
+         "Nonmetals                  ", Elements("B C N O Si P S As Se Te"),
+         {{"O", "Te", PixelBelow}, {"N", "As", PixelBelow}, {"C", "Si", PixelBelow},
+          {"B", "B", PixelBelow}}},
         {"halogens by arrows", "F8 Down Down Down Down Down Enter", FamiliesList, 5,
-         "Halogens                   ", Elements("F Cl Br I At")},
+         "Halogens                   ", Elements("F Cl Br I At"), {{"F", "At"}}},
         {"noble gases", "F8 g", FamiliesList, 6, "Noble Gases                ",
-         Elements("He Ne Ar Kr Xe Rn")},
+         Elements("He Ne Ar Kr Xe Rn"), {{"He", "Rn"}}},
         {"rare earths", "F8 r", FamiliesList, 7, "Rare Earths                ",
-         Elements("57-70 89-102")},
+         Elements("57-70 89-102"), {{"Ce", "Lr"}}},
     };
 }
 
-// Each group: its cells and only its cells inverted while the caption shows, the same boxes
-// inverted again afterwards, and the screen back as it was, bit for bit.
+// Each group: its cells and only its cells inverted while the caption shows, and around them
+// exactly the pixels of its blocks; the same boxes inverted again afterwards, and the screen back
+// as it was, bit for bit.
 TEST(GroupViews, EachGroupInvertsItsCellsAndUndoesThemExactly) {
     for (const GroupCase &c : GroupCases()) {
         SCOPED_TRACE(c.name);
@@ -165,14 +212,17 @@ TEST(GroupViews, EachGroupInvertsItsCellsAndUndoesThemExactly) {
         EXPECT_EQ(calls.back(), "DrawText 120 50 8 2571 \"" + Blanks27 + "\"");
 
         Shot before = run.Shot("before"), open = run.Shot("open"), after = run.Shot("after");
-        ASSERT_EQ(before.size(), 16000u);
-        ASSERT_EQ(open.size(), 16000u);
+        ASSERT_EQ(before.size(), ShotBytes);
+        ASSERT_EQ(open.size(), ShotBytes);
         EXPECT_EQ(after, before);
         Shot bare = Bare(before, lines);
         for (int i = 0; i < ElementCount; ++i) {
-            int changed = Changed(bare, open, CellX[i], CellY[i], CellX[i] + 26, CellY[i] + 16);
-            EXPECT_EQ(changed, c.cells.count(i) ? 27 * 17 : 0) << ElementSymbol[i];
+            int changed = Changed(bare, open, CellX[i], CellY[i], CellX[i] + CursorWidth - 1,
+                                  CellY[i] + CursorHeight - 1);
+            EXPECT_EQ(changed, c.cells.count(i) ? CursorWidth * CursorHeight : 0)
+                << ElementSymbol[i];
         }
+        EXPECT_EQ(ChangedOutsideThePanel(WithBlocks(bare, c.blocks), open), 0);
     }
 }
 
@@ -196,7 +246,7 @@ TEST(GroupViews, GroupsShowAsUnbrokenShapes) {
                                       " @shot open Esc Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         Shot bare = Bare(run.Shot("before"), run.TraceLines()), open = run.Shot("open");
-        ASSERT_EQ(open.size(), 16000u);
+        ASSERT_EQ(open.size(), ShotBytes);
         EXPECT_EQ(Changed(bare, open, c.x1, c.y1, c.x2, c.y2),
                   (c.x2 - c.x1 + 1) * (c.y2 - c.y1 + 1));
     }
@@ -217,7 +267,7 @@ TEST(GroupViews, EscapeInThePickListShowsNothing) {
         ASSERT_EQ(calls.size(), 4u) << run.trace;
         EXPECT_EQ(calls[3], std::string("PickList ") + c.list + " 120 45 0 0 = -1");
         Shot before = run.Shot("before");
-        ASSERT_EQ(before.size(), 16000u);
+        ASSERT_EQ(before.size(), ShotBytes);
         EXPECT_EQ(run.Shot("after"), before);
     }
 }
@@ -233,7 +283,7 @@ TEST(GroupViews, AnyKeyEndsTheViewAndIsConsumed) {
                                           " @shot after Esc");
             ASSERT_EQ(run.status, 0) << run.err;
             Shot before = run.Shot("before");
-            ASSERT_EQ(before.size(), 16000u);
+            ASSERT_EQ(before.size(), ShotBytes);
             EXPECT_EQ(run.Shot("after"), before);
             std::vector<std::string> lines = run.TraceLines();
             EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

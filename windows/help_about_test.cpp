@@ -57,10 +57,10 @@ TEST(HelpWindow, TheKeyLabelBarStaysVisibleAndUnchanged) {
     HeadlessRun run = RunHeadless("@shot before F1 @shot open Esc Esc");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<unsigned char> before = run.Shot("before"), open = run.Shot("open");
-    ASSERT_EQ(before.size(), 16000u);
-    ASSERT_EQ(open.size(), 16000u);
+    ASSERT_EQ(before.size(), ShotBytes);
+    ASSERT_EQ(open.size(), ShotBytes);
     auto row = [](const std::vector<unsigned char> &shot, int y) {
-        return std::vector<unsigned char>(shot.begin() + 80 * y, shot.begin() + 80 * (y + 1));
+        return std::vector<unsigned char>(shot.begin() + ScreenRowBytes * y, shot.begin() + ScreenRowBytes * (y + 1));
     };
     for (int y = 190; y < 200; ++y) EXPECT_EQ(row(open, y), row(before, y)) << "row " << y;
     EXPECT_NE(row(open, 189), row(before, 189));  // the shadow's last row
@@ -113,7 +113,7 @@ TEST(HelpAndAboutWindows, AnyKeyClosesThemPutsTheScreenBackAndIsConsumed) {
                                           " @shot open " + key + " @shot after Esc");
             ASSERT_EQ(run.status, 0) << run.err;
             std::vector<unsigned char> before = run.Shot("before"), after = run.Shot("after");
-            ASSERT_EQ(before.size(), 16000u);
+            ASSERT_EQ(before.size(), ShotBytes);
             EXPECT_EQ(before, after);
             EXPECT_NE(before, run.Shot("open"));
             std::vector<std::string> lines = run.TraceLines();

@@ -2,10 +2,10 @@
 // description lines, each centred on the screen, in a window around the widest of them.
 #include <cstdio>
 
-#include "state/state.h"
 #include "elements/element_tables.h"
 #include "platform/pal.h"
 #include "screen/screen.h"
+#include "state/state.h"
 #include "windows/window_pattern.h"
 #include "windows/windows.h"
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
+
 struct ScriptItem {
     bool shot;         // a screenshot directive rather than a key
     uint16_t code;     // the key code
@@ -15,7 +17,7 @@ struct ScriptItem {
 bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std::string &error);
 
 // Writes NAME.pbm and NAME.png of the screen into folder; false when a file cannot be written.
-bool WriteShot(const std::string &folder, const std::string &name, const uint8_t (*screen)[80]);
+bool WriteShot(const std::string &folder, const std::string &name, ScreenBits screen);
 
 // The run as the command line set it up; the backend plays the script.
 void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics);

@@ -6,7 +6,7 @@
 #include "platform/headless/headless.h"
 
 namespace {
-constexpr int Width = 640, Height = 200, RowBytes = 80;
+constexpr int Width = ScreenWidth, Height = ScreenHeight, RowBytes = ScreenRowBytes;
 
 uint32_t Crc32(const uint8_t *data, std::size_t length, uint32_t crc = 0) {
     static uint32_t table[256];
@@ -34,7 +34,7 @@ void PutChunk(std::vector<uint8_t> &out, const char *type, const std::vector<uin
     PutWord(out, Crc32(body.data(), body.size()));
 }
 
-std::vector<uint8_t> Png(const uint8_t (*screen)[80]) {
+std::vector<uint8_t> Png(ScreenBits screen) {
     std::vector<uint8_t> raw;  // filter byte 0, then the row with ink as 0 (black)
     for (int y = 0; y < Height; ++y) {
         raw.push_back(0);
@@ -69,7 +69,7 @@ bool WriteFile(const std::string &path, const void *data, std::size_t size, cons
 }
 }  // namespace
 
-bool WriteShot(const std::string &folder, const std::string &name, const uint8_t (*screen)[80]) {
+bool WriteShot(const std::string &folder, const std::string &name, ScreenBits screen) {
     std::string base = (folder.empty() ? std::string(".") : folder) + "/" + name;
     std::vector<uint8_t> png = Png(screen);
     return WriteFile(base + ".pbm", screen, Height * RowBytes, "P4\n640 200\n") &&

@@ -9,7 +9,6 @@
 // The page's key queue gives a palmtop key code, or WebCharFlag plus a printable character
 // typed, which becomes the code of the US-keyboard key that types it.
 constexpr int WebCharFlag = 0x10000;
-constexpr int WebScreenBytes = 200 * 80;
 
 // 0 when the page has no canvas to draw on: the program then stops as on a machine without
 // the palmtop's graphics service.
@@ -28,7 +27,7 @@ namespace {
 // next key), so every wait is the moment to copy them out.
 void Show(ScreenBits screen) {
     WebKeepSettings();
-    WebShow(&screen[0][0], WebScreenBytes);
+    WebShow(&screen[0][0], ScreenBytes);
 }
 }  // namespace
 
