@@ -1,13 +1,11 @@
-// The settings list: reading an INI-style file into it, looking numbers up, adding values and
-// writing it back. A save goes to a temporary file beside the old one and replaces it only once
-// the new content is complete on disk, so a failed save never costs the user the old settings.
+// The settings list: reading an INI-style file into it, looking numbers up and adding values.
+// Writing it back is config_save.cpp's.
 #include "platform/config.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -19,8 +17,6 @@ namespace {
 // The palmtop's long is 32 bits: numbers convert as its strtol does, saturating there.
 constexpr int64_t LongMax = 2147483647;
 constexpr int NoDigit = 99;
-constexpr int TemporaryAttempts = 100;
-constexpr std::size_t PathSize = 4096;
 
 bool CfgIsSpace(char c) {
     unsigned char byte = static_cast<unsigned char>(c);
@@ -172,66 +168,6 @@ const char *CfgConvert(const char *text, int32_t *number) {
     return at;
 }
 
-int CfgWriteLine(std::FILE *stream, const SettingsEntry *entry) {
-    // The file is the palmtop's: every line ends in carriage return and line feed.
-    if (entry->key[0] != '\0') return std::fprintf(stream, "%s=%s\r\n", entry->key, entry->value);
-    if (std::strcmp(entry->value, entry->section) == 0) {
-        return std::fprintf(stream, "[%s]\r\n", entry->section);
-    }
-    return std::fprintf(stream, "%s\r\n", entry->value);
-}
-
-bool CfgWriteEntries(std::FILE *stream) {
-    const SettingsEntry *entry = Settings.first;
-    if (entry != nullptr && std::strcmp(entry->section, Settings.fileName) == 0) {
-        entry = entry->next;  // the file-name entry is never written
-    }
-    for (; entry != nullptr; entry = entry->next) {
-        if (CfgWriteLine(stream, entry) < 0) return false;
-    }
-    return true;
-}
-
-// Created exclusively, so no file or link that already has the name is ever followed.
-int CfgCreateTemporary(const char *file, char *name) {
-    for (int attempt = 0; attempt < TemporaryAttempts; ++attempt) {
-        int length = std::snprintf(name, PathSize, "%s.%ld-%d.tmp", file,
-                                   static_cast<long>(getpid()), attempt);
-        if (length < 0 || static_cast<std::size_t>(length) >= PathSize) return -1;
-        int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
-// True only when every byte reached the disk and the file closed cleanly; closes fd always.
-bool CfgWriteAndClose(int fd) {
-    std::FILE *stream = fdopen(fd, "wb");
-    if (stream == nullptr) {
-        close(fd);
-        return false;
-    }
-    bool written = CfgWriteEntries(stream) && std::fflush(stream) == 0 && !std::ferror(stream) &&
-                   fsync(fd) == 0;
-    bool closed = std::fclose(stream) == 0;
-    return written && closed;
-}
-
-// Makes the rename itself durable; a folder that cannot be synced changes nothing.
-void CfgSyncFolder(const char *file) {
-    char folder[PathSize];
-    std::snprintf(folder, sizeof folder, "%s", file);
-    char *slash = std::strrchr(folder, '/');
-    if (slash == nullptr) {
-        std::snprintf(folder, sizeof folder, ".");
-    } else {
-        slash[slash == folder ? 1 : 0] = '\0';
-    }
-    int fd = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
 }  // namespace
 
 void CfgNew(const char *file) {
@@ -284,26 +220,6 @@ void CfgSetInt(const char *section, const char *key, int16_t value) {
         if (entry->key[0] != '\0') place = entry;
     }
     CfgInsertAfter(place, CfgNewEntry(place->section, false, key, text, 0));
-}
-
-int CfgWrite(const char *file) {
-    if (file == nullptr || file[0] == '\0') return 0;
-    // A link, folder or device in the file's place is left alone, and so is a file the user
-    // may not write: only a plain file, or none, is replaced.
-    struct stat old;
-    bool exists = lstat(file, &old) == 0;
-    if (!exists && errno != ENOENT) return 0;
-    if (exists && (!S_ISREG(old.st_mode) || access(file, W_OK) != 0)) return 0;
-    char temporary[PathSize];
-    int fd = CfgCreateTemporary(file, temporary);
-    if (fd < 0) return 0;
-    if (exists) fchmod(fd, old.st_mode & 0777);
-    if (!CfgWriteAndClose(fd) || std::rename(temporary, file) != 0) {
-        unlink(temporary);
-        return 0;
-    }
-    CfgSyncFolder(file);
-    return 1;
 }
 
 void CfgDiscard() {

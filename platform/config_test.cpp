@@ -1,45 +1,24 @@
-// The settings list: the reading grammar, number conversion, insertion, writing, hostile files
-// and saves that fail part way. Each test runs in a fresh folder of its own.
+// The settings list: the reading grammar, number conversion, insertion, writing and hostile
+// files. Each test runs in a fresh folder of its own (config_test_folder.h).
 #include "platform/config.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/config_test_folder.h"
 #include "platform/memory.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-void WriteBytes(const std::string &name, const std::string &bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::string &name) {
-    std::ifstream stream(name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
-
-std::set<std::string> FolderNames() {
-    std::set<std::string> names;
-    for (const auto &item : fs::directory_iterator(".")) names.insert(item.path().filename());
-    return names;
-}
 
 struct Line {
     const char *section;
@@ -73,30 +52,6 @@ void ExpectEntries(const std::vector<Line> &expected) {
     }
     EXPECT_EQ(Settings.last, previous);
 }
-
-class ConfigFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        home = fs::current_path();
-        char pattern[] = "/tmp/kiv-config-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-        CfgDiscard();
-        memoryAtStart = PalMemoryInUse();
-    }
-    void TearDown() override {
-        CfgDiscard();
-        EXPECT_EQ(PalMemoryInUse(), memoryAtStart) << "the list kept memory after CfgDiscard";
-        PalSetBudget(PalDefaultBudget);
-        fs::current_path(home);
-        std::error_code ignored;
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder, ignored);
-    }
-    fs::path home, folder;
-    std::size_t memoryAtStart = 0;
-};
 
 TEST_F(ConfigFileTest, EveryLineBecomesOneEntryInFileOrder) {
     WriteBytes("KIV.CFG",
@@ -395,124 +350,5 @@ TEST_F(ConfigFileTest, AFileBeyondTheBudgetEndsThroughTheMemoryFailure) {
     for (int i = 0; i < 20000; ++i) content += "k=" + std::to_string(i) + "\n";
     WriteBytes("KIV.CFG", content);
     EXPECT_EXIT(CfgRead("KIV.CFG"), ::testing::ExitedWithCode(99), "Out of memory");
-}
-
-// A save replaces the file only when the new content is complete.
-TEST_F(ConfigFileTest, ASaveReplacesTheFileAndKeepsItsPermissions) {
-    WriteBytes("KIV.CFG", "old content\n");
-    fs::permissions("KIV.CFG", fs::perms(0640));
-    CfgNew("KIV.CFG");
-    CfgSetInt("Dlines", "DLINE1", 2);
-    ASSERT_EQ(CfgWrite("KIV.CFG"), 1);
-    EXPECT_EQ(ReadBytes("KIV.CFG"), "[Dlines]\r\nDLINE1=2\r\n");
-    EXPECT_EQ(fs::status("KIV.CFG").permissions(), fs::perms(0640));
-    EXPECT_EQ(FolderNames(), std::set<std::string>{"KIV.CFG"});
-}
-
-TEST_F(ConfigFileTest, ATemporaryNameTakenByALinkIsNeverFollowed) {
-    WriteBytes("victim", "precious\n");
-    std::string taken = "KIV.CFG." + std::to_string(getpid()) + "-0.tmp";
-    fs::create_symlink("victim", taken);
-    CfgNew("KIV.CFG");
-    CfgSetInt("Dlines", "DLINE1", 2);
-    ASSERT_EQ(CfgWrite("KIV.CFG"), 1);
-    EXPECT_EQ(ReadBytes("victim"), "precious\n");
-    EXPECT_TRUE(fs::is_symlink(taken));
-    EXPECT_EQ(ReadBytes("KIV.CFG"), "[Dlines]\r\nDLINE1=2\r\n");
-    EXPECT_EQ(FolderNames(), (std::set<std::string>{"KIV.CFG", "victim", taken}));
-}
-
-// Every case stays inside the test's folder, so even a broken writer cannot touch the system.
-struct FailedSave {
-    const char *name;
-    bool (*prepare)();  // false: this system cannot set the case up
-    const char *file;   // the name given to CfgWrite
-};
-
-const FailedSave FailedSaves[] = {
-    {"KIV.CFG is a folder",
-     [] { return fs::create_directory("KIV.CFG") && (WriteBytes("KIV.CFG/x", "x"), true); },
-     "KIV.CFG"},
-    {"KIV.CFG links to a file",
-     [] { WriteBytes("target", "old\n"); fs::create_symlink("target", "KIV.CFG"); return true; },
-     "KIV.CFG"},
-    {"KIV.CFG is a dangling link", [] { fs::create_symlink("nowhere", "KIV.CFG"); return true; },
-     "KIV.CFG"},
-    {"KIV.CFG is a FIFO", [] { return mkfifo("KIV.CFG", 0600) == 0; }, "KIV.CFG"},
-    {"KIV.CFG is a device",  // the null device's numbers; needs the right to make nodes
-     [] { return mknod("KIV.CFG", S_IFCHR | 0666, makedev(1, 3)) == 0; }, "KIV.CFG"},
-    {"folder missing", [] { WriteBytes("KIV.CFG", "old\n"); return true; }, "missing/KIV.CFG"},
-    {"folder is a file", [] { WriteBytes("plain", "old\n"); return true; }, "plain/KIV.CFG"},
-    {"folder refuses new files", [] { WriteBytes("KIV.CFG", "old\n"); return true; },
-     "/proc/KIV.CFG"},
-};
-
-TEST_F(ConfigFileTest, AFailedSaveChangesNothing) {
-    for (const FailedSave &row : FailedSaves) {
-        SCOPED_TRACE(row.name);
-        for (const auto &item : fs::directory_iterator(".")) fs::remove_all(item.path());
-        if (!row.prepare()) continue;
-        std::set<std::string> before = FolderNames();
-        std::string target = fs::exists("target") ? ReadBytes("target") : "";
-        std::string old = fs::is_regular_file("KIV.CFG") ? ReadBytes("KIV.CFG") : "";
-        fs::file_type kind = fs::symlink_status("KIV.CFG").type();
-        CfgNew("KIV.CFG");
-        CfgSetInt("Dlines", "DLINE1", 2);
-        EXPECT_EQ(CfgWrite(row.file), 0);
-        EXPECT_EQ(FolderNames(), before) << "a temporary file was left or a file created";
-        EXPECT_EQ(fs::symlink_status("KIV.CFG").type(), kind);
-        if (fs::exists("target")) {
-            EXPECT_EQ(ReadBytes("target"), target);
-        }
-        if (fs::is_regular_file("KIV.CFG")) {
-            EXPECT_EQ(ReadBytes("KIV.CFG"), old);
-        }
-        EXPECT_EQ(CfgGetInt("Dlines", "DLINE1", 0), 2) << "the new values stay in effect";
-        EXPECT_FALSE(fs::exists("missing"));
-        CfgDiscard();
-    }
-}
-
-TEST_F(ConfigFileTest, AReadOnlyFolderOrFileChangesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root";
-    WriteBytes("KIV.CFG", "old\n");
-    CfgNew("KIV.CFG");
-    CfgSetInt("Dlines", "DLINE1", 2);
-    fs::permissions("KIV.CFG", fs::perms(0444));
-    EXPECT_EQ(CfgWrite("KIV.CFG"), 0);
-    fs::permissions("KIV.CFG", fs::perms(0644));
-    fs::permissions(".", fs::perms(0555));
-    EXPECT_EQ(CfgWrite("KIV.CFG"), 0);
-    fs::permissions(".", fs::perms(0755));
-    EXPECT_EQ(ReadBytes("KIV.CFG"), "old\n");
-    EXPECT_EQ(FolderNames(), std::set<std::string>{"KIV.CFG"});
-}
-
-// Writes under a file-size limit, which fails for root too, the way a full disk does.
-[[noreturn]] void WriteUnderSizeLimit(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = {bytes, bytes};
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
-    std::_Exit(CfgWrite("KIV.CFG") == 0 ? 0 : 1);
-}
-
-TEST_F(ConfigFileTest, AWriteThatFailsPartWayKeepsTheOldFile) {
-    std::string old = "[Dlines]\r\nDLINE1=4\r\n; the user's own file\r\n";
-    struct Case {
-        const char *name;
-        int keys;       // how many keys the new content holds
-        rlim_t limit;   // bytes the temporary file may grow to
-    };
-    for (const Case &row : {Case{"fails at the flush", 2, 10}, Case{"fails mid-way", 1000, 4096},
-                            Case{"fails at the last byte", 1, 19}}) {
-        SCOPED_TRACE(row.name);
-        WriteBytes("KIV.CFG", old);
-        CfgNew("KIV.CFG");
-        for (int i = 0; i < row.keys; ++i) CfgSetInt("Dlines", "DLINE1", static_cast<int16_t>(i));
-        EXPECT_EXIT(WriteUnderSizeLimit(row.limit), ::testing::ExitedWithCode(0), "");
-        EXPECT_EQ(ReadBytes("KIV.CFG"), old);
-        EXPECT_EQ(FolderNames(), std::set<std::string>{"KIV.CFG"});
-        CfgDiscard();
-    }
 }
 }  // namespace

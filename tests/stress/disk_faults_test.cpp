@@ -1,7 +1,7 @@
 // Saves that the disk refuses, driven through kiv-headless: a read-only folder, a full disk, no
-// inodes left, and KIV.CFG as a folder or a link. The program goes on as if
-// the save had worked, the old file and any file a link points to keep every byte, and no
-// temporary file stays behind.
+// inodes left, and KIV.CFG as a folder or a link that leads nowhere a file can be saved. The
+// program goes on as if the save had worked, the old file and any file a link points to keep
+// every byte, and no temporary file stays behind.
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -103,15 +103,26 @@ std::string SettingsFileIsAFolder(Folder &folder) {
     return "";
 }
 
-std::string DanglingLink(Folder &folder) {
-    fs::create_symlink(folder.outside + "/nowhere.cfg", folder.path + "/KIV.CFG");
+std::string LinkIntoAMissingFolder(Folder &folder) {
+    fs::create_symlink(folder.outside + "/missing/nowhere.cfg", folder.path + "/KIV.CFG");
     return "";
 }
 
-std::string LinkToAnotherFile(Folder &folder) {
+std::string LoopOfLinks(Folder &folder) {
+    fs::create_symlink("loop", folder.path + "/KIV.CFG");
+    fs::create_symlink("KIV.CFG", folder.path + "/loop");
+    return "";
+}
+
+// The link's target sits on a full disk: the save follows the link and fails there.
+std::string LinkToAFileOnAFullDisk(Folder &folder) {
+    folder.path.swap(folder.outside);
+    std::string why = MountTmpfs(folder, "size=64k,mode=0755");
+    folder.path.swap(folder.outside);
+    if (!why.empty()) return why;
     WriteWholeFile(folder.outside + "/mine.cfg", LinkTarget);
     fs::create_symlink(folder.outside + "/mine.cfg", folder.path + "/KIV.CFG");
-    return "";
+    return FillUp(folder.outside);
 }
 
 std::string LinkToTheFullDevice(Folder &folder) {
@@ -131,8 +142,9 @@ const DiskFault DiskFaults[] = {
     {"FullDisk", FullDisk, OldFile},
     {"NoInodesLeft", NoInodesLeft, OldFile},
     {"SettingsFileIsAFolder", SettingsFileIsAFolder, ""},
-    {"SettingsFileIsADanglingLink", DanglingLink, ""},
-    {"SettingsFileLinksToAnotherFile", LinkToAnotherFile, LinkTarget},
+    {"SettingsFileLinksIntoAMissingFolder", LinkIntoAMissingFolder, ""},
+    {"SettingsFileIsALoopOfLinks", LoopOfLinks, ""},
+    {"SettingsFileLinksToAFileOnAFullDisk", LinkToAFileOnAFullDisk, LinkTarget},
     {"SettingsFileLinksToTheFullDevice", LinkToTheFullDevice, ""},
 };
 
