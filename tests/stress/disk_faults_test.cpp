@@ -21,11 +21,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-// Two saves: the display lines (Atomic Weight, Density), then the data card (line 3 Typical Use,
-// previewed first); then the all-data window, to show the program goes on, and Escape.
-const char SaveScript[] =
-    "F9 Enter Down Down Enter Down Down Down Down Down Enter "
-    "F9 Down Enter F3 Up Enter F10 Esc Esc F4 Esc Esc";
+const char *const SaveScript = TwoSavesScript;
 const char OldFile[] = "[Dlines]\r\nDLINE1=7\r\n; the user's own notes\r\n";
 const char LinkTarget[] = "[Dlines]\r\nDLINE1=9\r\n; another file the link points to\r\n";
 
@@ -150,25 +146,6 @@ const DiskFault DiskFaults[] = {
 
 void PrintTo(const DiskFault &fault, std::ostream *out) { *out << fault.name; }
 
-// Every file under the folder (links as their target paths), so any change shows.
-std::vector<std::string> Snapshot(const std::string &root) {
-    std::vector<std::string> lines;
-    std::error_code error;
-    for (auto it = fs::recursive_directory_iterator(root, error);
-         it != fs::recursive_directory_iterator(); it.increment(error)) {
-        std::string name = it->path().string().substr(root.size());
-        if (it->is_symlink()) {
-            lines.push_back(name + " -> " + fs::read_symlink(it->path()).string());
-        } else if (it->is_regular_file()) {
-            lines.push_back(name + " = " + ReadWholeFile(it->path().string()));
-        } else {
-            lines.push_back(name + " /");
-        }
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
-
 // The bytes of `before` that are not found unchanged in `after`.
 std::size_t BytesLost(const std::vector<std::string> &before,
                       const std::vector<std::string> &after) {
@@ -267,7 +244,7 @@ TEST(DiskFaultOutput, AFullStandardOutputEndsTheRunNormally) {
     BoundedRun run = RunBounded(options);
     EXPECT_EQ(run.status, 0) << run.Describe();
     EXPECT_EQ(ReadWholeFile(scratch.path + "/KIV.CFG"),
-              ThirteenLineSave({2, 5, 0, 0, 17, 0, 0, 0, 0, 0, 0}));
+              ThirteenLineSave(TwoSavesValues));
     EXPECT_EQ(FolderListing(scratch.path), std::vector<std::string>{"KIV.CFG"});
 }
 }  // namespace

@@ -199,3 +199,23 @@ double SlowdownFactor() {
 #endif
     return 1;
 }
+
+// Every file under the folder (links as their target paths), so any change shows.
+std::vector<std::string> Snapshot(const std::string &root) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> lines;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(root, error);
+         it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::string name = it->path().string().substr(root.size());
+        if (it->is_symlink()) {
+            lines.push_back(name + " -> " + fs::read_symlink(it->path()).string());
+        } else if (it->is_regular_file()) {
+            lines.push_back(name + " = " + ReadWholeFile(it->path().string()));
+        } else {
+            lines.push_back(name + " /");
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}

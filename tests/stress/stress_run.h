@@ -42,6 +42,18 @@ void WriteWholeFile(const std::string &path, const std::string &bytes);
 // The names in a folder, sorted, each with a '/' after it when it is a folder.
 std::vector<std::string> FolderListing(const std::string &path);
 
+// Two saves: the display lines (Atomic Weight, Density), then the data card (line 3 Typical Use,
+// previewed first); then the all-data window, to show the program goes on, and Escape. From an
+// empty KIV.CFG the file is then a save of TwoSavesValues.
+inline constexpr char TwoSavesScript[] =
+    "F9 Enter Down Down Enter Down Down Down Down Down Enter "
+    "F9 Down Enter F3 Up Enter F10 Esc Esc F4 Esc Esc";
+inline const std::vector<int> TwoSavesValues = {2, 5, 0, 0, 17, 0, 0, 0, 0, 0, 0};
+
+// Every name under root, sorted: "/name = bytes" for a file, "/name -> target" for a link,
+// "/name /" for anything else, so any change shows.
+std::vector<std::string> Snapshot(const std::string &root);
+
 // The settings file exactly as a save writes it: thirteen lines of the eleven values.
 std::string ThirteenLineSave(const std::vector<int> &values);
 // True when the bytes are a complete save of some eleven 16-bit values.
