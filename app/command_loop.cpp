@@ -29,6 +29,11 @@ void RunConfigurationChooser() {
     else if (choice == 1) ConfigureDataCard();
 }
 
+// The pointer on the table: a press on the cursor's element opens the card as Enter does.
+void PressOnTable() {
+    if (MoveCursorToPress()) ShowUserDataCard();
+}
+
 // One row per key; a key without a row does nothing. The digits are handled by their table.
 const KeyCommand Commands[] = {
     {CharEnter, ShowUserDataCard},
@@ -46,6 +51,7 @@ const KeyCommand Commands[] = {
     {KeyRight, CursorRight},
     {KeyDown, CursorDown},
     {KeyShiftF1, ShowAboutWindow},
+    {KeyPointer, PressOnTable},
 };
 
 }  // namespace

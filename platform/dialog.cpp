@@ -132,21 +132,49 @@ int ListKey(ControlRecord *control, uint16_t code) {
     return DlgKeyUsed;
 }
 
+// The list box's rectangle on the screen and the rows in it.
+struct ListPlace {
+    int x1, y1, x2, y2;  // the framed box
+    int rowsTop, rowHeight, visible;
+};
+
+ListPlace PlaceOf(const DialogRecord *dialog, const ControlRecord *control) {
+    const auto *origin = static_cast<const DlgOrigin *>(dialog->extra);
+    ListPlace place{};
+    place.x1 = origin->x + control->x, place.x2 = place.x1 + control->width - 1;
+    int top = origin->y + control->y;
+    place.y1 = top + DlgLabelHeight, place.y2 = top + control->height - 1;
+    place.rowHeight = FontCellHeight(ListFont(control));
+    place.visible = DlgListVisibleRows(control);
+    place.rowsTop = place.y1 + 1 + (place.y2 - place.y1 - 1 - place.visible * place.rowHeight) / 2;
+    return place;
+}
+
+// A press on a shown row highlights it; the dialog then takes the press as Enter on that row.
+int ListPress(DialogRecord *dialog, ControlRecord *control, int x, int y) {
+    auto *list = static_cast<DlgListState *>(control->state);
+    if (list == nullptr || dialog->extra == nullptr) return DlgKeyUnused;
+    ListPlace place = PlaceOf(dialog, control);
+    if (x <= place.x1 || x >= place.x2 || y < place.rowsTop) return DlgKeyUnused;
+    int r = (y - place.rowsTop) / place.rowHeight;
+    if (r >= place.visible || list->top + r >= list->count) return DlgKeyUnused;
+    list->current = list->top + r;
+    return DlgKeyUsed;
+}
+
 // The caption line, then the box: a one-pixel frame, the rows centred in it, the highlighted
 // row white on a black band, each text cut to the characters that fit.
 void ListDraw(DialogRecord *dialog, ControlRecord *control) {
-    const auto *origin = static_cast<const DlgOrigin *>(dialog->extra);
-    int x1 = origin->x + control->x, x2 = x1 + control->width - 1;
-    int top = origin->y + control->y, y1 = top + DlgLabelHeight, y2 = top + control->height - 1;
-    if (control->label) FontDrawText(x1, top, RuleOpaque, MediumFont, control->label);
+    ListPlace place = PlaceOf(dialog, control);
+    int x1 = place.x1, x2 = place.x2, y1 = place.y1, y2 = place.y2;
+    if (control->label) FontDrawText(x1, y1 - DlgLabelHeight, RuleOpaque, MediumFont, control->label);
     RasterBox(x1, y1, x2, y2, RasterInk);
     RasterBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, RasterPaper);
     auto *list = static_cast<DlgListState *>(control->state);
     if (list == nullptr) return;
-    int font = ListFont(control), rowHeight = FontCellHeight(font);
-    int visible = DlgListVisibleRows(control);
+    int font = ListFont(control), rowHeight = place.rowHeight;
+    int visible = place.visible, rowsTop = place.rowsTop;
     int fits = (control->width - 2) / FontCellWidth(font);  // the last cell may reach the frame
-    int rowsTop = y1 + 1 + (y2 - y1 - 1 - visible * rowHeight) / 2;
     if (list->count > 0) ListKeepVisible(list, visible);
     for (int r = 0; r < visible && list->top + r < list->count; ++r) {
         int row = list->top + r, y = rowsTop + r * rowHeight;
@@ -198,6 +226,7 @@ int ListBoxProc(DialogRecord *dialog, ControlRecord *control, int message, int p
     case DlgMsgDraw: ListDraw(dialog, control); return 0;
     case DlgMsgKey: return ListKey(control, uint16_t(parameter));
     case DlgMsgClose: ListFree(control); return 0;
+    case DlgMsgPress: return ListPress(dialog, control, parameter % ScreenWidth, parameter / ScreenWidth);
     default: return 0;
     }
 }
@@ -237,6 +266,23 @@ void DlgShow(DialogRecord *dialog, int x, int y, const char *title) {
     DrawControls(dialog);
 }
 
+// What a press means to a dialog: on a control, the focus moves there and the control acts on
+// it (a list box row is then chosen as Enter would choose it); outside the window, Escape.
+uint16_t PressKey(DialogRecord *dialog) {
+    int x, y;
+    KeyPressPlace(x, y);
+    if (!WinHolds(dialog->window, x, y)) return CharEscape;
+    for (int i = 0; i < dialog->controlCount && dialog->controls; ++i) {
+        ControlRecord *control = &dialog->controls[i];
+        const auto *origin = static_cast<const DlgOrigin *>(dialog->extra);
+        int cx = origin->x + control->x, cy = origin->y + control->y;
+        if (x < cx || x >= cx + control->width || y < cy || y >= cy + control->height) continue;
+        dialog->focus = int16_t(i);
+        return SendControl(dialog, control, DlgMsgPress, y * ScreenWidth + x) == DlgKeyUsed ? CharEnter : 0;
+    }
+    return 0;
+}
+
 // Returns the key that ended the dialog. The key layer cannot tell whether a key is waiting,
 // so a dialog that asks not to wait returns at once after drawing.
 int DlgRun(DialogRecord *dialog, void *) {
@@ -244,7 +290,8 @@ int DlgRun(DialogRecord *dialog, void *) {
     for (;;) {
         DrawControls(dialog);
         if (dialog->flags & DialogNoWait) return 0;
-        uint16_t code = ReduceKey(KeyWait());
+        uint16_t code = KeyWaitInList();
+        if (code == KeyPointerPress && (code = PressKey(dialog)) == 0) continue;
         ControlRecord *focus = Control(dialog, dialog->focus);
         if (focus != nullptr && SendControl(dialog, focus, DlgMsgKey, code) != DlgKeyUnused) continue;
         if (SendDialog(dialog, DlgMsgKey, code) == DlgKeyEnds) return code;

@@ -16,6 +16,8 @@ constexpr int DlgMsgInit = 1;   // InitDialog: the control takes a fresh state
 constexpr int DlgMsgDraw = 2;   // draw the control; parameter 1 when it has the focus
 constexpr int DlgMsgKey = 3;    // a key for the focused control, then for the dialog
 constexpr int DlgMsgClose = 4;  // CloseDialog: the control gives back its state
+constexpr int DlgMsgPress = 5;  // a press on the control at screen pixel (parameter % 640,
+                                // parameter / 640): DlgKeyUsed when it chose a row
 
 // Answers to DlgMsgKey.
 constexpr int DlgKeyUnused = 0;  // not this procedure's key

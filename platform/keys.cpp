@@ -4,13 +4,32 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/pal.h"
 #include "platform/raster.h"
+
+static_assert(KeyPointerPress == KeyPointer);
 
 namespace {
 constexpr int QueueSize = 16;
 uint16_t Queue[QueueSize];
 int Head = 0, Count = 0;
-int PressX = -1, PressY = -1;  // where the last pointer press was
+
+// Places reported by the front end for presses it has yet to return, oldest first: a front end
+// that holds events back (during a Delay, say) keeps each press with its own place.
+struct Place {
+    int x, y;
+};
+Place Places[QueueSize];
+int PlaceHead = 0, PlaceCount = 0;
+Place LastPress = {-1, -1};  // the press KeyWait returned last
+
+bool TakePlace(Place &place) {
+    if (PlaceCount == 0) return false;
+    place = Places[PlaceHead];
+    PlaceHead = (PlaceHead + 1) % QueueSize;
+    --PlaceCount;
+    return true;
+}
 
 // Scan codes of a US keyboard, by the unshifted and the shifted character of each key.
 struct KeyRow {
@@ -44,14 +63,33 @@ uint16_t KeyWait() {
         --Count;
         return code;
     }
-    return BackendWaitKey(RasterScreen);
+    for (;;) {
+        uint16_t code = BackendWaitKey(RasterScreen);
+        if (code != KeyPointerPress) return code;
+        if (TakePlace(LastPress)) return code;
+    }
 }
 
-void KeyFlush() { Head = Count = 0; }
+void KeyFlush() { Head = Count = PlaceHead = PlaceCount = 0; }
 
 void KeyPressAt(int x, int y) {
-    PressX = x;
-    PressY = y;
+    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight || PlaceCount == QueueSize) return;
+    Places[(PlaceHead + PlaceCount) % QueueSize] = {x, y};
+    ++PlaceCount;
+}
+
+void KeyPressPlace(int &x, int &y) {
+    x = LastPress.x;
+    y = LastPress.y;
+}
+
+bool KeyIsWheel(uint16_t code) { return code == KeyWheelUp || code == KeyWheelDown; }
+
+uint16_t KeyWaitInList() {
+    uint16_t code = KeyWait();
+    if (code == KeyWheelUp) return KeyUp;
+    if (code == KeyWheelDown) return KeyDown;
+    return ReduceKey(code);
 }
 
 uint16_t KeyCodeForChar(char c) {

@@ -17,3 +17,12 @@ constexpr uint16_t KeyPointerPress = 0xFE00;   // the same number as pal.h's poi
 constexpr uint16_t KeyWheelUp = 0xFE01;
 constexpr uint16_t KeyWheelDown = 0xFE02;
 void KeyPressAt(int x, int y);
+
+// The place of the press KeyWait last returned as KeyPointerPress; (-1, -1) before the first.
+// A KeyPointerPress from the front end without a place of its own (no KeyPressAt, or one
+// outside the screen) is no press: KeyWait drops it, so every press it returns has a place.
+void KeyPressPlace(int &x, int &y);
+bool KeyIsWheel(uint16_t code);
+// The next key for the platform's menus and lists: reduced as the program reduces keys, a wheel
+// step as Up or Down, a press as KeyPointerPress.
+uint16_t KeyWaitInList();

@@ -17,7 +17,8 @@ constexpr int BarTextDx = 10, BarExtra = 24;
 constexpr int PullTextDx = 20, PullExtra = 44;
 constexpr int TextDy = 2;
 
-enum PullResult { PullChosen, PullEscaped, PullLeft, PullRight };
+enum PullResult { PullChosen, PullEscaped, PullLeft, PullRight, PullPressedOutside };
+constexpr int PressOutside = -1, PressOnNothing = -2;  // where a press lies, besides an item
 
 int ItemLength(const MenuItem &item) {
     return item.text ? MenuVisibleLength(item.text, int(std::strlen(item.text))) : 0;
@@ -113,7 +114,18 @@ uint16_t ItemValue(const MenuItem &item) {
     return uint16_t(item.value.code);
 }
 
-// Runs a vertical menu at (x, y) until an item is chosen, Escape, or a move to a neighbour.
+// The item shown under the last press, PressOutside the window, or PressOnNothing (the frame).
+int PressedItem(const Menu *menu, const PullGeometry &g) {
+    int x, y;
+    KeyPressPlace(x, y);
+    if (x < g.x1 || x > g.x2 || y < g.y1 || y > g.y2) return PressOutside;
+    int row = (y - g.y1 - 1) / MenuRowHeight;
+    if (x == g.x1 || x == g.x2 || y == g.y1 || row >= Visible(menu)) return PressOnNothing;
+    return menu->firstVisible + row;
+}
+
+// Runs a vertical menu at (x, y) until an item is chosen, Escape, a move to a neighbour, or a
+// press outside it (the bar decides what that press means).
 PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
     if (menu->count == 0) return PullEscaped;
     if (menu->current >= menu->count || !Selectable(menu->items[menu->current]))
@@ -125,12 +137,22 @@ PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
     int page = std::max(1, Visible(menu) - 1);
     for (bool running = true; running;) {
         DrawPullItems(menu, g);
-        uint16_t code = ReduceKey(KeyWait());
+        uint16_t code = KeyWaitInList();
+        if (code == KeyPointerPress) {  // an item is chosen as Enter on it would choose it
+            int item = PressedItem(menu, g);
+            if (item == PressOutside) {
+                outcome = PullPressedOutside;
+                break;
+            }
+            if (item < 0 || !Selectable(menu->items[item])) continue;
+            menu->current = uint16_t(item);
+            code = CharEnter;
+        }
         int hot = FindHot(menu, code);
         int current = menu->current;
         if (hot >= 0) {
             menu->current = uint16_t(hot);
-            code = 13;
+            code = CharEnter;
         }
         switch (code) {
         case KeyUp: current = Step(menu, current, -1); break;
@@ -168,6 +190,23 @@ bool IsSubmenu(const MenuItem &item) {
     return (item.flags & ItemActionMask) == ItemSubmenu && item.value.submenu != nullptr;
 }
 
+// What a press means to the bar: a title is highlighted and acts as Enter, except the title
+// whose pull-down the press has just closed; outside the bar's window, Escape; else nothing.
+uint16_t BarPress(Menu *bar, int x, int y, int x2, int y2, int closedTitle) {
+    int px, py;
+    KeyPressPlace(px, py);
+    if (px < x || px > x2 || py < y || py > y2) return CharEscape;
+    if (py < y + 1 || py > y + MenuRowHeight) return 0;
+    for (int i = 0; i < bar->count; ++i) {
+        int left = BarItemLeft(bar, x, i);
+        if (px < left || px >= left + BarItemWidth(bar->items[i])) continue;
+        if (!Selectable(bar->items[i])) return 0;
+        bar->current = uint16_t(i);
+        return i == closedTitle ? 0 : CharEnter;
+    }
+    return 0;
+}
+
 // The bar: titles side by side; a pull-down opens below its title.
 uint16_t RunBar(Menu *bar, int x, int y) {
     if (bar->count == 0) return MenuEscaped;
@@ -179,6 +218,7 @@ uint16_t RunBar(Menu *bar, int x, int y) {
     bar->window = WinOpen(MenuStyle, x, y, x2, y2, nullptr);
     uint16_t result = MenuEscaped;
     bool open = false;  // a pull-down is to be opened for the current title
+    int closedTitle = -1;  // the title whose pull-down a press outside it has just closed
     for (bool running = true; running;) {
         for (int i = 0; i < bar->count; ++i) DrawBarItem(bar, x, y, i, i == bar->current);
         const MenuItem &title = bar->items[bar->current];
@@ -191,17 +231,21 @@ uint16_t RunBar(Menu *bar, int x, int y) {
                 result = chosen;
                 break;
             }
-            if (pull == PullEscaped) continue;
+            if (pull == PullPressedOutside) closedTitle = bar->current;
+            if (pull == PullEscaped || pull == PullPressedOutside) continue;
             bar->current = uint16_t(Step(bar, bar->current, pull == PullLeft ? -1 : 1));
             open = true;
             continue;
         }
         open = false;
-        uint16_t code = ReduceKey(KeyWait());
+        // The press that closed a pull-down is the bar's next key.
+        uint16_t code = closedTitle >= 0 ? KeyPointerPress : KeyWaitInList();
+        if (code == KeyPointerPress) code = BarPress(bar, x, y, x2, y2, closedTitle);
+        closedTitle = -1;
         int hot = FindHot(bar, code);
         if (hot >= 0) {
             bar->current = uint16_t(hot);
-            code = 13;
+            code = CharEnter;
         }
         switch (code) {
         case KeyLeft:

@@ -35,6 +35,21 @@ void LeaveGraphics() {
     std::exit(code);
 }
 
+// The program's own key wait. The wheel scrolls only the platform's lists; a press on a labelled
+// box of the key-label bar is that box's function key.
+uint16_t ProgramKey() {
+    for (;;) {
+        uint16_t code = KeyWait();
+        if (KeyIsWheel(code)) continue;
+        if (code == KeyPointerPress) {
+            int x, y;
+            KeyPressPlace(x, y);
+            if (uint16_t key = WinLabelKeyAt(x, y)) return key;
+        }
+        return code;
+    }
+}
+
 void TraceBox(const char *operation, int x1, int y1, int x2, int y2) {
     TraceBegin(operation);
     TraceInt(x1), TraceInt(y1), TraceInt(x2), TraceInt(y2);
@@ -143,11 +158,22 @@ void ShowKeyLabels(const char *const *labels) {
 }
 
 uint16_t GetKey() {
-    uint16_t code = KeyWait();
+    uint16_t code = ProgramKey();
     TraceBegin("GetKey");
     TraceResult(code);
     TraceEnd();
     return code;
+}
+
+void GetPointerPlace(int *x, int *y) {
+    int px, py;
+    KeyPressPlace(px, py);
+    if (x) *x = px;
+    if (y) *y = py;
+    TraceBegin("GetPointerPlace");
+    TraceResult(px);
+    TraceInt(py);
+    TraceEnd();
 }
 
 void Delay(int milliseconds) {

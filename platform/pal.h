@@ -60,6 +60,10 @@ constexpr uint16_t KeySpace = 0x3920;
 constexpr uint16_t KeyTab = 0x0F09;
 constexpr uint16_t KeyBackspace = 0x0E08;
 constexpr uint16_t MenuEscaped = 0xFFFF;  // RunMenu's result for Escape
+// A press of the pointer (a click, a tap) on the program's own screen: GetPointerPlace says where.
+// Presses on the key-label boxes, menus, pick lists and list boxes arrive as the keys they stand
+// for, and the wheel means nothing to GetKey.
+constexpr uint16_t KeyPointer = 0xFE00;
 
 // Every key loop reads ReduceKey(GetKey()): a code with a character becomes that character, so
 // Enter is CharEnter whichever key gave it, and the digits and letters are their characters.
@@ -170,6 +174,7 @@ void CloseWindow(WindowHandle window);
 void ShowKeyLabels(const char *const *labels);
 
 uint16_t GetKey();
+void GetPointerPlace(int *x, int *y);  // the screen pixel of the press GetKey last returned
 void Delay(int milliseconds);
 
 uint16_t RunMenu(Menu *menu, int x, int y);

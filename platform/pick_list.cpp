@@ -82,11 +82,27 @@ int FindHot(const Pick &pick, uint16_t code) {
     return -1;
 }
 
+// What a press means: a shown row is chosen as Enter there would choose it, a press outside the
+// window leaves the list as Escape does; -2 for a press on the frame, which does nothing.
+int PressedRow(const Pick &pick) {
+    int x, y;
+    KeyPressPlace(x, y);
+    if (x < pick.x1 || x > pick.x2 || y < pick.y1 || y > pick.y2) return -1;
+    int r = (y - pick.y1 - 1) / MenuRowHeight;
+    if (x == pick.x1 || x == pick.x2 || y == pick.y1 || r >= pick.shown) return -2;
+    return pick.top + r;
+}
+
 int RunKeys(Pick &pick) {
     int page = std::max(1, pick.shown - 1);
     for (;;) {
         Draw(pick);
-        uint16_t code = ReduceKey(KeyWait());
+        uint16_t code = KeyWaitInList();
+        if (code == KeyPointerPress) {
+            int row = PressedRow(pick);
+            if (row != -2) return row;
+            continue;
+        }
         int hot = FindHot(pick, code);
         if (hot >= 0) return hot;
         switch (code) {

@@ -11,6 +11,13 @@
 namespace {
 PalWindow *Top = nullptr;
 int OpenCount = 0;
+int Serial = 0;  // windows opened so far
+
+// The key-label bar as last drawn: which boxes have a label, and how many windows had been
+// opened by then (a window opened later lies over the bar).
+bool Labelled[10];
+bool BarShown = false;
+int BarSerial = 0;
 
 void DrawFrame(int x1, int y1, int x2, int y2, int thickness) {
     for (int t = 0; t < thickness; ++t) {
@@ -39,7 +46,7 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     auto *window = static_cast<PalWindow *>(PalAlloc(sizeof(PalWindow)));
-    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0};
+    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial};
     if (style & WinSaveUnder) {
         bool shadow = style & WinShadow;
         window->saved = RasterSave(x1, y1, x2 + (shadow ? WinShadowWidth : 0),
@@ -73,13 +80,30 @@ int WinOpenCount() { return OpenCount; }
 int LabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
 
 void WinShowKeyLabels(const char *const *labels) {
+    BarShown = true;
+    BarSerial = Serial;
     for (int i = 0; i < 10; ++i) {
         int x = LabelBoxLeft(i);
         RasterBox(x, LabelBarY, x + LabelBoxWidth - 1, LabelBarY + 9, RasterInk);
         const char *label = labels ? labels[i] : nullptr;
-        if (label != nullptr && label[0] != '\0') {
+        Labelled[i] = label != nullptr && label[0] != '\0';
+        if (Labelled[i]) {
             int length = int(std::strlen(label));
             FontDrawText(x + (57 - 8 * length) / 2, LabelBarY + 1, RuleXor, SmallFont, label);
         }
     }
+}
+
+uint16_t WinLabelKeyAt(int x, int y) {
+    if (!BarShown || y < LabelBarY || y > LabelBarY + 9) return 0;
+    int key = 0;
+    while (key < 10 && x >= LabelBoxLeft(key) + LabelBoxWidth) ++key;
+    if (key == 10 || x < LabelBoxLeft(key) || !Labelled[key]) return 0;
+    for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below) {
+        bool shadow = window->style & WinShadow;
+        if (x >= window->x1 && x <= window->x2 + (shadow ? ShadowWidth : 0) && y >= window->y1 &&
+            y <= window->y2 + (shadow ? ShadowHeight : 0))
+            return 0;
+    }
+    return uint16_t(KeyF1 + 0x100 * key);
 }

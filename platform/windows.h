@@ -10,7 +10,13 @@ struct PalWindow {
     RasterSaved saved;  // what the window and its shadow cover, when the style asks for it
     PalWindow *below;   // the window opened before this one
     int traceId;        // the number the trace gives the program's own windows, else 0
+    int serial;         // order of opening, for what lies above the key-label bar
 };
+
+inline bool WinHolds(const PalWindow *window, int x, int y) {
+    return window != nullptr && x >= window->x1 && x <= window->x2 && y >= window->y1 &&
+           y <= window->y2;
+}
 
 WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *title);
 void WinClose(WindowHandle window);
@@ -21,3 +27,6 @@ constexpr int LabelBarY = 190;
 constexpr int LabelBoxWidth = 58;
 int LabelBoxLeft(int key);  // key 0 (F1) .. 9 (F10)
 void WinShowKeyLabels(const char *const *labels);
+// The key of the labelled box at a screen pixel, as the bar was last drawn and where no window
+// opened since covers it; 0 elsewhere (a box without a label, or no bar).
+uint16_t WinLabelKeyAt(int x, int y);

@@ -1,8 +1,10 @@
 // The fixed main screen: the frame, the table picture and its captions, drawn once at start-up;
-// the cell positions of the cursor; the key-label sets of the main screen and the shared ones.
+// the cell positions of the cursor and which cell a press lands on; the key-label sets of the main
+// screen and the shared ones.
 #include "platform/pal.h"
 #include "screen/cell_table.h"
 #include "screen/screen.h"
+#include "state/state.h"
 
 namespace {
 constexpr std::array<int16_t, ElementCount> MakeCellX() {
@@ -40,6 +42,28 @@ constexpr Caption Captions[] = {
 
 const std::array<int16_t, ElementCount> CellX = MakeCellX();
 const std::array<int16_t, ElementCount> CellY = MakeCellY();
+
+// A cell's border lines count with it, each line shared by two neighbours with the cell to its
+// right or below; the grid's last lines and the empty places belong to no element.
+int CellElementAt(int x, int y) {
+    if (x < PictureX || y < PictureY) return -1;
+    int column = (x - PictureX) / CellPitchX, row = (y - PictureY) / CellPitchY;
+    for (int i = 0; i < 112; ++i)
+        if (CellTable[i].column == column && CellTable[i].row == row) return i;
+    return -1;
+}
+
+// A press on an element's cell moves the cursor there. A press on the element already under the
+// cursor returns 1, for the caller to do what Enter does; a press on no cell does nothing.
+int MoveCursorToPress() {
+    int x = -1, y = -1;
+    GetPointerPlace(&x, &y);
+    int element = CellElementAt(x, y);
+    if (element < 0) return 0;
+    if (element == CurrentElement) return 1;
+    CurrentElement = int16_t(element);
+    return 0;
+}
 
 const char *const MainKeyLabels[10] = {"Help", "Info", "Data",   "AllData", "Find",
                                        "MWC",  "State", "Family", "Config", "Exit"};

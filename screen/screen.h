@@ -27,3 +27,5 @@ extern char PanelLine2[];
 
 void DrawMainScreen();         // frame, table picture and captions, once at start-up
 void ToggleSelectedElement();  // shows or hides the cursor and the panel by inversion
+int CellElementAt(int x, int y);  // the element whose cell holds the screen pixel, else -1
+int MoveCursorToPress();  // the cursor to the pressed cell; 1 when it stood there already

@@ -107,6 +107,11 @@ void ClearFormula() {
     DrawText(FormulaLeft, CountY, RuleOpaque, MediumFont, FormulaBlanks);
 }
 
+// The pointer on the table: a press on the cursor's element adds it as Enter does.
+void PressOnTable() {
+    if (MoveCursorToPress()) AddElement();
+}
+
 // One row per key; a key without a row does nothing. The digits are handled by their table.
 const KeyCommand CalculatorCommands[] = {
     {CharEnter, AddElement},
@@ -118,6 +123,7 @@ const KeyCommand CalculatorCommands[] = {
     {KeyDown, CursorDown},
     {KeyLeft, CursorLeft},
     {KeyRight, CursorRight},
+    {KeyPointer, PressOnTable},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/keys.h"
 #include "platform/raster.h"
 #include "platform/trace.h"
 
@@ -44,7 +45,9 @@ uint16_t BackendWaitKey(ScreenBits screen) {
         std::fflush(stderr);
         std::exit(3);
     }
-    return Script[Next++].code;
+    const ScriptItem &item = Script[Next++];
+    if (item.code == KeyPointerPress && item.x >= 0) KeyPressAt(item.x, item.y);
+    return item.code;
 }
 
 void BackendDelay(ScreenBits, int) {}

@@ -9,8 +9,9 @@
 
 struct ScriptItem {
     bool shot;         // a screenshot directive rather than a key
-    uint16_t code;     // the key code
+    uint16_t code;     // the key code; KeyPointerPress for a press
     std::string name;  // the screenshot's name
+    int x = -1, y = -1;  // a press's screen pixel
 };
 
 // Parses a key script. On a bad token returns false with a one-line message in error.

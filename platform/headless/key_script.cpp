@@ -20,7 +20,8 @@ constexpr NamedKey NamedKeys[] = {
     {"Menu", KeyMenu}, {"Up", KeyUp},         {"Down", KeyDown}, {"Left", KeyLeft},
     {"Right", KeyRight}, {"Home", KeyHome},   {"End", KeyEnd},   {"PgUp", KeyPgUp},
     {"PgDn", KeyPgDn}, {"Enter", KeyEnter},   {"Esc", KeyEscape}, {"Space", KeySpace},
-    {"Tab", KeyTab},   {"Backspace", KeyBackspace},
+    {"Tab", KeyTab},   {"Backspace", KeyBackspace}, {"WheelUp", KeyWheelUp},
+    {"WheelDown", KeyWheelDown},
 };
 
 bool SameName(const std::string &token, const char *name) {
@@ -56,6 +57,29 @@ bool ParseKey(const std::string &token, uint16_t &code) {
         }
     }
     return ParseHex(token, code);
+}
+
+// A decimal number below limit, digits only.
+bool ParseCoordinate(const std::string &text, int limit, int &value) {
+    if (text.empty() || text.size() > 3) return false;
+    value = 0;
+    for (char c : text) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+        value = value * 10 + (c - '0');
+    }
+    return value < limit;
+}
+
+// "Click:X,Y", a press at screen pixel (X, Y); the name is case-insensitive like every key name.
+// Returns false for a token that is no press at all; bad sets when it is one with bad numbers.
+bool ParseClick(const std::string &token, int &x, int &y, bool &bad) {
+    bad = false;
+    if (token.size() < 6 || !SameName(token.substr(0, 6), "Click:")) return false;
+    std::size_t comma = token.find(',', 6);
+    bad = comma == std::string::npos ||
+          !ParseCoordinate(token.substr(6, comma - 6), ScreenWidth, x) ||
+          !ParseCoordinate(token.substr(comma + 1), ScreenHeight, y);
+    return true;
 }
 
 // A screenshot name is a plain file name: it can never reach outside the shots folder.
@@ -112,6 +136,17 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
         if (token == "@shot") {
             wantShotName = true;
             shotLine = line, shotColumn = column;
+            continue;
+        }
+        int x = 0, y = 0;
+        bool badPress = false;
+        if (ParseClick(token, x, y, badPress)) {
+            if (badPress) {
+                error = "bad key token " + Where(token, line, column) +
+                        " (a press is Click:X,Y with 0 <= X < 640 and 0 <= Y < 200)";
+                return false;
+            }
+            items.push_back({false, KeyPointerPress, {}, x, y});
             continue;
         }
         uint16_t code = 0;

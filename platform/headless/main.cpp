@@ -30,7 +30,11 @@ const char Usage[] =
     "  --help             this text\n"
     "Key script: tokens separated by white space; '#' starts a comment to the end of the line.\n"
     "  F1..F10 S-F1 A-F10 Menu Up Down Left Right Home End PgUp PgDn Enter Esc Space Tab\n"
-    "  Backspace, a single printable character, 0xHHHH, and '@shot NAME' for a screenshot.\n";
+    "  Backspace, a single printable character, 0xHHHH, and '@shot NAME' for a screenshot.\n"
+    "  Click:X,Y presses the pointer at screen pixel (X, Y), 0 <= X < 640, 0 <= Y < 200;\n"
+    "  WheelUp and WheelDown turn the wheel one step.\n"
+    "Call trace: one line per platform call of the program; a press on the table screens is\n"
+    "  'GetKey = 65024' and then 'GetPointerPlace = X Y', where the program asks for its place.\n";
 
 [[noreturn]] void Refuse(const std::string &message) {
     std::fprintf(stderr, "kiv-headless: %s\n", message.c_str());
