@@ -112,6 +112,16 @@ TEST(Runner, BadTokensNameTheTokenAndItsPlace) {
         {"@shot", "@shot"},
         {"@shot ../escape Esc", "../escape"},
         {"F11", "'F11'"},
+        // Presses: two decimal numbers on the screen, 0 <= X < 640 and 0 <= Y < 200.
+        {"Click:640,0", "'Click:640,0' at line 1, column 1"},
+        {"Up Click:0,200", "'Click:0,200' at line 1, column 4"},
+        {"Click:-1,5", "'Click:-1,5'"},
+        {"Click:+1,5", "'Click:+1,5'"},
+        {"Click:5", "'Click:5'"},
+        {"Click:5,", "'Click:5,'"},
+        {"Click:1,2,3", "'Click:1,2,3'"},
+        {"Click:0x10,5", "'Click:0x10,5'"},
+        {"Click:", "'Click:'"},
     };
     for (const Case &c : cases) {
         HeadlessRun run = RunHeadless(c.keys, {.traced = false});

@@ -33,8 +33,9 @@ const char Usage[] =
     "  Backspace, a single printable character, 0xHHHH, and '@shot NAME' for a screenshot.\n"
     "  Click:X,Y presses the pointer at screen pixel (X, Y), 0 <= X < 640, 0 <= Y < 200;\n"
     "  WheelUp and WheelDown turn the wheel one step.\n"
-    "Call trace: one line per platform call of the program; a press on the table screens is\n"
-    "  'GetKey = 65024' and then 'GetPointerPlace = X Y', where the program asks for its place.\n";
+    "Call trace: one line per platform call of the program. A press that reaches the program\n"
+    "  is 'GetKey = 65024'; where the program asks for its place (the main screen and the\n"
+    "  calculator), the line 'GetPointerPlace = X Y' follows with the press's screen pixel.\n";
 
 [[noreturn]] void Refuse(const std::string &message) {
     std::fprintf(stderr, "kiv-headless: %s\n", message.c_str());
