@@ -108,8 +108,9 @@ TEST(TablePress, PressesDoWhatTheKeysDo) {
         HeadlessRun byKeys = RunHeadless(c.keys + " @shot last Esc Esc");
         EXPECT_EQ(byPointer.status, byKeys.status) << c.pointer;
         EXPECT_EQ(byPointer.Shot("last"), byKeys.Shot("last")) << c.pointer;
-        if (c.pointer.find("300,15") == std::string::npos)  // a press on nothing is one pass more
+        if (c.pointer.find("300,15") == std::string::npos) {  // a press on nothing: a pass more
             EXPECT_EQ(WithoutKeys(byPointer), WithoutKeys(byKeys)) << c.pointer;
+        }
     }
 }
 
