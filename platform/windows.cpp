@@ -101,8 +101,8 @@ uint16_t WinLabelKeyAt(int x, int y) {
     if (key == 10 || x < LabelBoxLeft(key) || !Labelled[key]) return 0;
     for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below) {
         bool shadow = window->style & WinShadow;
-        if (x >= window->x1 && x <= window->x2 + (shadow ? ShadowWidth : 0) && y >= window->y1 &&
-            y <= window->y2 + (shadow ? ShadowHeight : 0))
+        if (x >= window->x1 && x <= window->x2 + (shadow ? WinShadowWidth : 0) && y >= window->y1 &&
+            y <= window->y2 + (shadow ? WinShadowHeight : 0))
             return 0;
     }
     return uint16_t(KeyF1 + 0x100 * key);
