@@ -24,9 +24,15 @@ MenuItem HelpItems[] = {
 };
 }  // namespace
 
-Menu ElementsMenu = {nullptr, MenuNeighbours, 0, 0, 7, std::size(ElementsItems), ElementsItems};
-Menu TableMenu = {nullptr, MenuNeighbours, 0, 0, 2, std::size(TableItems), TableItems};
-Menu HelpMenu = {nullptr, MenuNeighbours, 0, 0, 2, std::size(HelpItems), HelpItems};
+// Each pull-down shows all its items at once, starting with the first highlighted.
+Menu ElementsMenu = {.window = nullptr, .flags = MenuNeighbours, .current = 0, .firstVisible = 0,
+                     .visible = std::size(ElementsItems), .count = std::size(ElementsItems),
+                     .items = ElementsItems};
+Menu TableMenu = {.window = nullptr, .flags = MenuNeighbours, .current = 0, .firstVisible = 0,
+                  .visible = std::size(TableItems), .count = std::size(TableItems),
+                  .items = TableItems};
+Menu HelpMenu = {.window = nullptr, .flags = MenuNeighbours, .current = 0, .firstVisible = 0,
+                 .visible = std::size(HelpItems), .count = std::size(HelpItems), .items = HelpItems};
 
 namespace {
 MenuItem BarItems[] = {
@@ -37,4 +43,6 @@ MenuItem BarItems[] = {
 };
 }  // namespace
 
-Menu MainMenuBar = {nullptr, MenuHorizontal | MenuStretch, 0, 0, 4, std::size(BarItems), BarItems};
+Menu MainMenuBar = {.window = nullptr, .flags = MenuHorizontal | MenuStretch, .current = 0,
+                    .firstVisible = 0, .visible = std::size(BarItems), .count = std::size(BarItems),
+                    .items = BarItems};

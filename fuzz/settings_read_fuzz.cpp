@@ -35,7 +35,7 @@ std::size_t CheckedEntryCount() {
                   "an entry lacks a text");
         FuzzCheck(std::strlen(entry->key) < CfgLineSize && std::strlen(entry->value) < CfgLineSize,
                   "an entry's text is longer than a line");
-        FuzzCheck(entry->line == static_cast<int16_t>(count), "line numbers are not in file order");
+        FuzzCheck(entry->line == static_cast<long>(count), "line numbers are not in file order");
         previous = entry;
         ++count;
     }

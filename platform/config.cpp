@@ -41,7 +41,7 @@ char *CfgUnquote(char *text) {
 }
 
 SettingsEntry *CfgNewEntry(char *section, bool owns, const char *key, const char *value,
-                           int16_t line) {
+                           long line) {
     auto *entry = static_cast<SettingsEntry *>(PalAlloc(sizeof(SettingsEntry)));
     entry->previous = nullptr;
     entry->next = nullptr;
@@ -73,7 +73,7 @@ void CfgInsertAfter(SettingsEntry *place, SettingsEntry *entry) {
     } else {
         entry->next = place->next;
         place->next = entry;
-        entry->line = static_cast<int16_t>(place->line + 1);
+        entry->line = place->line + 1;
     }
     entry->previous = place;
     if (entry->next != nullptr) {
@@ -82,7 +82,7 @@ void CfgInsertAfter(SettingsEntry *place, SettingsEntry *entry) {
         Settings.last = entry;
     }
     for (SettingsEntry *after = entry->next; after != nullptr; after = after->next) {
-        after->line = static_cast<int16_t>(after->line + 1);
+        ++after->line;
     }
 }
 
@@ -104,7 +104,7 @@ std::FILE *CfgOpenForReading(const char *file) {
 }
 
 // One line of the file (or one 255-character piece of a longer one) becomes one entry.
-void CfgReadLine(char *buffer, int16_t line) {
+void CfgReadLine(char *buffer, long line) {
     char *text = CfgTrim(buffer);
     std::size_t length = std::strlen(text);
     bool sectionLine = length >= 2 && text[0] == '[' && text[length - 1] == ']';
@@ -182,11 +182,8 @@ void CfgRead(const char *file) {
     if (stream == nullptr) return;
     CfgNew(file);
     char buffer[CfgLineSize];
-    unsigned long line = 0;
-    while (std::fgets(buffer, sizeof buffer, stream) != nullptr) {
-        ++line;
-        CfgReadLine(buffer, static_cast<int16_t>(line));
-    }
+    long line = 0;
+    while (std::fgets(buffer, sizeof buffer, stream) != nullptr) CfgReadLine(buffer, ++line);
     std::fclose(stream);
 }
 

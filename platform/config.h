@@ -10,7 +10,7 @@ struct SettingsEntry {
     char *section;  // shared by the consecutive entries of a section
     char *key;      // empty for section lines and lines without '='
     char *value;
-    int16_t line;   // line number in the file; 0 for the file-name entry
+    long line;      // line number in the file; 0 for the file-name entry
     bool ownsSection;  // this entry made the section copy, so CfgDiscard frees it here
 };
 

@@ -24,7 +24,7 @@ struct Line {
     const char *section;
     const char *key;
     const char *value;
-    int16_t line;
+    long line;
 };
 
 std::vector<Line> Entries() {
@@ -332,6 +332,7 @@ TEST_F(ConfigFileTest, AHugeFileReadsWritesAndDiscardsInLinearTime) {
     WriteBytes("KIV.CFG", content);
     auto start = std::chrono::steady_clock::now();
     CfgRead("KIV.CFG");
+    EXPECT_EQ(Settings.last->line, long(Entries().size()) - 1) << "numbered past 32767 too";
     EXPECT_EQ(CfgGetInt("Dlines", "DLINE1", 0), 7);
     EXPECT_EQ(CfgGetInt("Big", "key199999", 0), static_cast<int16_t>(199999));
     CfgSetInt("Big", "more", 1);

@@ -283,8 +283,9 @@ uint16_t PressKey(DialogRecord *dialog) {
     return 0;
 }
 
-// Returns the key that ended the dialog. The key layer cannot tell whether a key is waiting,
-// so a dialog that asks not to wait returns at once after drawing.
+// Returns the key that ended the dialog: the focused control sees each key first, and its
+// DlgKeyEnds ends the dialog as the dialog procedure's does. The key layer cannot tell whether a
+// key is waiting, so a dialog that asks not to wait returns at once after drawing.
 int DlgRun(DialogRecord *dialog, void *) {
     if (dialog == nullptr || dialog->window == nullptr) return 0;
     for (;;) {
@@ -293,8 +294,9 @@ int DlgRun(DialogRecord *dialog, void *) {
         uint16_t code = KeyWaitInList();
         if (code == KeyPointerPress && (code = PressKey(dialog)) == 0) continue;
         ControlRecord *focus = Control(dialog, dialog->focus);
-        if (focus != nullptr && SendControl(dialog, focus, DlgMsgKey, code) != DlgKeyUnused) continue;
-        if (SendDialog(dialog, DlgMsgKey, code) == DlgKeyEnds) return code;
+        int answer = focus != nullptr ? SendControl(dialog, focus, DlgMsgKey, code) : DlgKeyUnused;
+        if (answer == DlgKeyUnused) answer = SendDialog(dialog, DlgMsgKey, code);
+        if (answer == DlgKeyEnds) return code;
     }
 }
 

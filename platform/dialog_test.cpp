@@ -143,28 +143,28 @@ TEST(ListBox, KeysMoveTheHighlightWithinTheRowsAndKeepItVisible) {
         const char *keys;
         int row, top, end;
     } cases[] = {
-        {Symbols, "Enter", 0, 0, 13},            {Symbols, "Esc", 0, 0, 27},
+        {Symbols, "Enter", 0, 0, CharEnter},            {Symbols, "Esc", 0, 0, CharEscape},
         {Symbols, "Down F9", 1, 0, KeyF9},       {Symbols, "Down Down F10", 2, 0, KeyF10},
-        {Symbols, "Up Enter", 0, 0, 13},         {Symbols, "Down Up Up Enter", 0, 0, 13},
-        {Symbols, "PgDn Enter", 10, 0, 13},      {Symbols, "PgDn Down Enter", 11, 1, 13},
-        {Symbols, "PgDn PgDn PgUp Enter", 10, 10, 13},
-        {Symbols, "End Enter", 111, 101, 13},    {Symbols, "End Down PgDn Enter", 111, 101, 13},
-        {Symbols, "End PgUp Enter", 101, 101, 13}, {Symbols, "End Home Enter", 0, 0, 13},
-        {Symbols, "Down Down PgUp Enter", 0, 0, 13},
-        {Symbols, "End Up Up Up Up Up Up Up Up Up Up Up Enter", 100, 100, 13},
-        {Symbols, "Left Right Space Tab F1 F2 Backspace Enter", 0, 0, 13},
-        {Symbols, "u Enter", 91, 81, 13},        {Symbols, "u u Enter", 109, 99, 13},
-        {Symbols, "u u u Enter", 110, 100, 13},  {Symbols, "u u u u Enter", 111, 101, 13},
-        {Symbols, "u u u u u Enter", 91, 91, 13}, {Symbols, "U U Enter", 109, 99, 13},
-        {Symbols, "q Enter", 0, 0, 13},          {Symbols, "Down ; Enter", 1, 0, 13},
-        {Symbols, "x Enter", 53, 43, 13},        {Symbols, "x x Enter", 53, 43, 13},
-        {Numbers, "1 Enter", 9, 0, 13},          {Numbers, "1 1 Enter", 10, 0, 13},
-        {Numbers, "1 1 1 Enter", 11, 1, 13},     {Numbers, "9 Enter", 8, 0, 13},
-        {Numbers, "End 1 Enter", 0, 0, 13},      {Numbers, "0 Enter", 0, 0, 13},
-        {Names, "Enter", 41, 41, 13},            {Names, "c Enter", 14, 14, 13},
-        {Names, "v Enter", 106, 96, 13},         {Names, "Home Enter", 0, 0, 13},
-        {Names, "End Esc", 111, 101, 27},        {Names, "z z Enter", 111, 101, 13},
-        {Names, "h Enter", 37, 37, 13},            {Names, "h h h h h Enter", 41, 37, 13},
+        {Symbols, "Up Enter", 0, 0, CharEnter},         {Symbols, "Down Up Up Enter", 0, 0, CharEnter},
+        {Symbols, "PgDn Enter", 10, 0, CharEnter},      {Symbols, "PgDn Down Enter", 11, 1, CharEnter},
+        {Symbols, "PgDn PgDn PgUp Enter", 10, 10, CharEnter},
+        {Symbols, "End Enter", 111, 101, CharEnter},    {Symbols, "End Down PgDn Enter", 111, 101, CharEnter},
+        {Symbols, "End PgUp Enter", 101, 101, CharEnter}, {Symbols, "End Home Enter", 0, 0, CharEnter},
+        {Symbols, "Down Down PgUp Enter", 0, 0, CharEnter},
+        {Symbols, "End Up Up Up Up Up Up Up Up Up Up Up Enter", 100, 100, CharEnter},
+        {Symbols, "Left Right Space Tab F1 F2 Backspace Enter", 0, 0, CharEnter},
+        {Symbols, "u Enter", 91, 81, CharEnter},        {Symbols, "u u Enter", 109, 99, CharEnter},
+        {Symbols, "u u u Enter", 110, 100, CharEnter},  {Symbols, "u u u u Enter", 111, 101, CharEnter},
+        {Symbols, "u u u u u Enter", 91, 91, CharEnter}, {Symbols, "U U Enter", 109, 99, CharEnter},
+        {Symbols, "q Enter", 0, 0, CharEnter},          {Symbols, "Down ; Enter", 1, 0, CharEnter},
+        {Symbols, "x Enter", 53, 43, CharEnter},        {Symbols, "x x Enter", 53, 43, CharEnter},
+        {Numbers, "1 Enter", 9, 0, CharEnter},          {Numbers, "1 1 Enter", 10, 0, CharEnter},
+        {Numbers, "1 1 1 Enter", 11, 1, CharEnter},     {Numbers, "9 Enter", 8, 0, CharEnter},
+        {Numbers, "End 1 Enter", 0, 0, CharEnter},      {Numbers, "0 Enter", 0, 0, CharEnter},
+        {Names, "Enter", 41, 41, CharEnter},            {Names, "c Enter", 14, 14, CharEnter},
+        {Names, "v Enter", 106, 96, CharEnter},         {Names, "Home Enter", 0, 0, CharEnter},
+        {Names, "End Esc", 111, 101, CharEscape},        {Names, "z z Enter", 111, 101, CharEnter},
+        {Names, "h Enter", 37, 37, CharEnter},            {Names, "h h h h h Enter", 41, 37, CharEnter},
     };
     for (const Case &c : cases) {
         ListFixture f;
@@ -276,6 +276,31 @@ TEST(Dialog, CallsOnAClosedOrMissingListAreHarmless) {
     EXPECT_EQ(DlgRun(&f.dialog, nullptr), 0) << "no wait: draws and returns";
     DlgClose(&f.dialog);
     EXPECT_EQ(PalMemoryInUse(), memory);
+}
+
+// A control that ends the dialog on Space, and uses nothing else.
+int EndsOnSpace(DialogRecord *, ControlRecord *, int message, int parameter) {
+    return message == DlgMsgKey && parameter == ' ' ? DlgKeyEnds : DlgKeyUnused;
+}
+
+// The focused control's DlgKeyEnds ends the dialog with that key; keys it leaves unused still
+// reach the dialog procedure.
+TEST(Dialog, AControlThatAnswersKeyEndsEndsTheDialog) {
+    struct Case {
+        const char *keys;
+        int end;
+    } cases[] = {{"Down Space Enter", ' '}, {"Tab Esc Space", CharEscape}, {"F9", KeyF9}};
+    for (const Case &c : cases) {
+        ControlRecord control[1] = {{7, 0, 210, 150, 0, nullptr, &RowFont, EndsOnSpace, 0, nullptr}};
+        DialogRecord dialog = {227, 169, 0, 0, 1, control, StandardDialogProc, nullptr, nullptr, 0};
+        std::size_t memory = PalMemoryInUse();
+        DlgInit(&dialog);
+        DlgShow(&dialog, 145, 14, "Ends");
+        Play(c.keys);
+        EXPECT_EQ(DlgRun(&dialog, nullptr), c.end) << c.keys;
+        DlgClose(&dialog);
+        EXPECT_EQ(PalMemoryInUse(), memory) << c.keys;
+    }
 }
 
 TEST(DialogDeathTest, RowsPastTheBudgetEndTheProgramThroughPalMemFail) {

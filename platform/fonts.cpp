@@ -12,7 +12,7 @@ namespace {
 // Row by row, the glyph rows of the whole text are gathered into 32-pixel runs, so the screen is
 // written a word at a time rather than a glyph at a time. Shift left-aligns a glyph row.
 template <typename Row, int Height, int Shift>
-void DrawRows(const Row (*glyphs)[Height], int x, int y, int width, BitsMode mode,
+void DrawRows(const Row (*glyphs)[Height], int x, int y, int width, RasterBitsMode mode,
               const unsigned char *text, int count) {
     for (int row = 0; row < Height; ++row) {
         uint64_t gathered = 0;  // left-aligned at bit 63
@@ -22,14 +22,14 @@ void DrawRows(const Row (*glyphs)[Height], int x, int y, int width, BitsMode mod
             bits += width;
             if (bits >= 32) {
                 // Blank runs change nothing under exclusive-or.
-                if (mode != BitsXor || (gathered >> 32) != 0)
+                if (mode != RasterBitsXor || (gathered >> 32) != 0)
                     RasterBits(at, y + row, 32, uint32_t(gathered >> 32), mode);
                 gathered <<= 32;
                 bits -= 32;
                 at += 32;
             }
         }
-        if (bits > 0 && (mode != BitsXor || gathered != 0))
+        if (bits > 0 && (mode != RasterBitsXor || gathered != 0))
             RasterBits(at, y + row, bits, uint32_t(gathered >> 32), mode);
     }
 }
@@ -51,11 +51,11 @@ int FontTextWidth(int font, const char *text) {
 void FontDrawChars(int x, int y, int rule, int font, const char *text, int count) {
     if (text == nullptr) return;
     int width = FontCellWidth(font);
-    BitsMode mode = rule == RuleXor ? BitsXor : BitsReplace;
+    RasterBitsMode mode = rule == RuleXor ? RasterBitsXor : RasterBitsReplace;
     int length = 0;
     while (length < count && text[length]) ++length;
     int visible = std::min(length, (ScreenWidth - x + width - 1) / width);  // cells left of 640
-    if (mode == BitsXor)  // trailing blanks change nothing under exclusive-or
+    if (mode == RasterBitsXor)  // trailing blanks change nothing under exclusive-or
         while (visible > 0 && text[visible - 1] == ' ') --visible;
     if (visible <= 0) return;
     auto *bytes = reinterpret_cast<const unsigned char *>(text);

@@ -9,7 +9,6 @@
 namespace {
 std::size_t Budget = PalDefaultBudget;
 std::size_t InUse = 0;
-std::size_t Peak = 0;
 
 struct alignas(std::max_align_t) BlockHeader {
     std::size_t size;
@@ -18,7 +17,6 @@ struct alignas(std::max_align_t) BlockHeader {
 
 void PalSetBudget(std::size_t bytes) { Budget = bytes; }
 std::size_t PalMemoryInUse() { return InUse; }
-std::size_t PalMemoryPeak() { return Peak; }
 
 void *PalAlloc(std::size_t size) {
     if (size > Budget - InUse || InUse > Budget) PalMemFail();
@@ -26,7 +24,6 @@ void *PalAlloc(std::size_t size) {
     if (header == nullptr) PalMemFail();
     header->size = size;
     InUse += size;
-    if (InUse > Peak) Peak = InUse;
     return header + 1;
 }
 

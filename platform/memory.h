@@ -14,4 +14,3 @@ char *PalStrDup(const char *text);     // a budgeted copy of the text
 
 void PalSetBudget(std::size_t bytes);  // the front end's choice, before the program starts
 std::size_t PalMemoryInUse();
-std::size_t PalMemoryPeak();

@@ -15,4 +15,5 @@ void MenuDrawRow(int x1, int y1, int x2, const char *text, int length, int textX
                  bool highlighted);
 int MenuVisibleLength(const char *text, int length);  // characters drawn, '&' not counted
 char MenuHotLetter(const char *text, int length);     // upper case, or 0
-inline bool MenuIsLetterKey(uint16_t code) { return code > 0 && code < 0x100; }
+// A reduced key that can be a hot letter: a character, not Enter, Escape, Tab or Backspace.
+inline bool MenuIsLetterKey(uint16_t code) { return code >= ' ' && code < 0x100; }

@@ -146,6 +146,14 @@ const char Eighteen[] =
     "Family|Crystal Structure|Acid/Base Properties|Electrical Conductance|Discoverer|"
     "Date Discovered|Typical Use";
 
+// Only a character can pick an item by its hot letter; Enter, Escape, Tab and Backspace cannot.
+TEST(MenuKeys, OnlyCharactersAreHotLetterKeys) {
+    for (uint16_t code : {uint16_t('a'), uint16_t('Z'), uint16_t('7'), uint16_t('&')})
+        EXPECT_TRUE(MenuIsLetterKey(code)) << code;
+    for (uint16_t code : {uint16_t(0), CharEnter, CharEscape, CharTab, ReduceKey(KeyBackspace), KeyF1})
+        EXPECT_FALSE(MenuIsLetterKey(code)) << code;
+}
+
 TEST(PickList, KeysChooseMoveAndWrap) {
     struct Case {
         const char *text;

@@ -105,7 +105,7 @@ void PutImage(int x, int y, int rule, const uint8_t *image) {
         TraceRaw(" null");
     }
     TraceEnd();
-    RasterImage(x, y, image, rule == RuleXor ? BitsXor : BitsReplace);
+    RasterImage(x, y, image, rule == RuleXor ? RasterBitsXor : RasterBitsReplace);
 }
 
 void InvertBox(int x1, int y1, int x2, int y2) {

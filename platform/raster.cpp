@@ -88,7 +88,7 @@ void RasterLine(int x1, int y1, int x2, int y2, RasterMode mode) {
     }
 }
 
-void RasterBits(int x, int y, int width, uint32_t bits, BitsMode mode) {
+void RasterBits(int x, int y, int width, uint32_t bits, RasterBitsMode mode) {
     if (y < 0 || y >= ScreenHeight || width <= 0) return;
     if (width > 32) width = 32;
     if (x < 0) {
@@ -108,13 +108,12 @@ void RasterBits(int x, int y, int width, uint32_t bits, BitsMode mode) {
     for (int k = 0; k < count; ++k) {
         uint8_t b = uint8_t(value >> (56 - 8 * k));
         uint8_t m = uint8_t(mask >> (56 - 8 * k));
-        if (mode == BitsReplace) row[k] = uint8_t((row[k] & ~m) | b);
-        else if (mode == BitsXor) row[k] ^= b;
-        else row[k] |= b;
+        if (mode == RasterBitsReplace) row[k] = uint8_t((row[k] & ~m) | b);
+        else row[k] ^= b;
     }
 }
 
-void RasterImage(int x, int y, const uint8_t *image, BitsMode mode) {
+void RasterImage(int x, int y, const uint8_t *image, RasterBitsMode mode) {
     if (image == nullptr) return;
     int width = image[4] | image[5] << 8;
     int height = image[6] | image[7] << 8;
@@ -140,7 +139,7 @@ void RasterChecker(int x1, int y1, int x2, int y2) {
         for (int x = x1; x <= x2; x += 32) {
             int width = std::min(32, x2 - x + 1);
             uint32_t bits = (x & 1) ? ~pattern : pattern;
-            RasterBits(x, y, width, bits, BitsReplace);
+            RasterBits(x, y, width, bits, RasterBitsReplace);
         }
     }
 }

@@ -9,7 +9,7 @@
 extern uint8_t RasterScreen[ScreenHeight][ScreenRowBytes];  // MSB leftmost, 1 = ink
 
 enum RasterMode { RasterPaper, RasterInk, RasterInvert };
-enum BitsMode { BitsReplace, BitsXor, BitsOr };
+enum RasterBitsMode { RasterBitsReplace, RasterBitsXor };
 
 void RasterClear();
 void RasterSpan(int y, int x1, int x2, RasterMode mode);  // x1..x2 inclusive
@@ -17,8 +17,8 @@ void RasterBox(int x1, int y1, int x2, int y2, RasterMode mode);
 void RasterPixel(int x, int y, RasterMode mode);
 void RasterLine(int x1, int y1, int x2, int y2, RasterMode mode);
 // Up to 32 pixels of one row, given left-aligned in bits (bit 31 is the pixel at x).
-void RasterBits(int x, int y, int width, uint32_t bits, BitsMode mode);
-void RasterImage(int x, int y, const uint8_t *image, BitsMode mode);  // the PutImage format
+void RasterBits(int x, int y, int width, uint32_t bits, RasterBitsMode mode);
+void RasterImage(int x, int y, const uint8_t *image, RasterBitsMode mode);  // the PutImage format
 void RasterChecker(int x1, int y1, int x2, int y2);  // ink where x + y is even, paper elsewhere
 bool RasterInkAt(int x, int y);
 

@@ -64,22 +64,22 @@ TEST_F(Raster, LinesIncludeBothEndsAndDiagonalsStepOnePixel) {
 }
 
 TEST_F(Raster, BitRowsReplaceXorAndClip) {
-    RasterBits(3, 0, 10, 0xFFC00000u, BitsReplace);
+    RasterBits(3, 0, 10, 0xFFC00000u, RasterBitsReplace);
     EXPECT_EQ(InkCount(0, 0, 639, 0), 10);
-    RasterBits(3, 0, 10, 0xAA800000u, BitsXor);  // 1010101010
+    RasterBits(3, 0, 10, 0xAA800000u, RasterBitsXor);  // 1010101010
     EXPECT_EQ(InkCount(0, 0, 639, 0), 5);
     EXPECT_FALSE(RasterInkAt(3, 0));
     EXPECT_TRUE(RasterInkAt(4, 0));
-    RasterBits(-4, 1, 8, 0xFF000000u, BitsReplace);
+    RasterBits(-4, 1, 8, 0xFF000000u, RasterBitsReplace);
     EXPECT_EQ(InkCount(0, 1, 639, 1), 4);
-    RasterBits(636, 2, 8, 0xFF000000u, BitsReplace);
+    RasterBits(636, 2, 8, 0xFF000000u, RasterBitsReplace);
     EXPECT_EQ(InkCount(0, 2, 639, 2), 4);
 }
 
 TEST_F(Raster, ImagesLandAtAnyOffsetWithTheirOwnWidth) {
     // A 10 x 2 image: a full first row and a single pixel on the right of the second.
     const uint8_t image[] = {1, 0, 1, 0, 10, 0, 2, 0, 0xFF, 0xC0, 0x00, 0x40};
-    RasterImage(50, 5, image, BitsReplace);
+    RasterImage(50, 5, image, RasterBitsReplace);
     EXPECT_EQ(InkCount(50, 5, 59, 5), 10);
     EXPECT_EQ(InkCount(0, 0, 639, 199), 11);
     EXPECT_TRUE(RasterInkAt(59, 6));

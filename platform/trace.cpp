@@ -20,7 +20,6 @@ void Append(const char *text) { Append(text, std::strlen(text)); }
 }  // namespace
 
 void TraceSetFile(std::FILE *file) { TraceFile = file; }
-bool Tracing() { return TraceFile != nullptr; }
 
 void TraceBegin(const char *operation) {
     if (!TraceFile) return;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 void TraceSetFile(std::FILE *file);  // null: no trace
-bool Tracing();
 
 void TraceBegin(const char *operation);  // starts a line with the operation's name
 void TraceInt(long value);               // " value"

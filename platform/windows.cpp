@@ -77,19 +77,19 @@ void WinClose(WindowHandle window) {
 
 int WinOpenCount() { return OpenCount; }
 
-int LabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
+int WinLabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
 
 void WinShowKeyLabels(const char *const *labels) {
     BarShown = true;
     BarSerial = Serial;
     for (int i = 0; i < 10; ++i) {
-        int x = LabelBoxLeft(i);
-        RasterBox(x, LabelBarY, x + LabelBoxWidth - 1, LabelBarY + 9, RasterInk);
+        int x = WinLabelBoxLeft(i);
+        RasterBox(x, WinLabelBarY, x + WinLabelBoxWidth - 1, WinLabelBarY + 9, RasterInk);
         const char *label = labels ? labels[i] : nullptr;
         Labelled[i] = label != nullptr && label[0] != '\0';
         if (Labelled[i]) {
             int length = int(std::strlen(label));
-            FontDrawText(x + (57 - 8 * length) / 2, LabelBarY + 1, RuleXor, SmallFont, label);
+            FontDrawText(x + (57 - 8 * length) / 2, WinLabelBarY + 1, RuleXor, SmallFont, label);
         }
     }
 }

@@ -23,9 +23,9 @@ void WinClose(WindowHandle window);
 int WinOpenCount();
 
 // Key-label bar geometry.
-constexpr int LabelBarY = 190;
-constexpr int LabelBoxWidth = 58;
-int LabelBoxLeft(int key);  // key 0 (F1) .. 9 (F10)
+constexpr int WinLabelBarY = 190;
+constexpr int WinLabelBoxWidth = 58;
+int WinLabelBoxLeft(int key);  // key 0 (F1) .. 9 (F10)
 void WinShowKeyLabels(const char *const *labels);
 // The key of the labelled box at a screen pixel, as the bar was last drawn and where no window
 // opened since covers it; 0 elsewhere (a box without a label, or no bar).

@@ -109,7 +109,7 @@ TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
     const char *labels[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "", nullptr};
     WinShowKeyLabels(labels);
     const int lefts[10] = {31, 91, 151, 211, 275, 335, 395, 455, 519, 579};
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(LabelBoxLeft(k), lefts[k]);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(WinLabelBoxLeft(k), lefts[k]);
     for (int x = 0; x < 640; ++x) {
         bool inBox = false;
         for (int left : lefts) inBox = inBox || (x >= left && x <= left + 57);

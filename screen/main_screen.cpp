@@ -1,6 +1,5 @@
 // The fixed main screen: the frame, the table picture and its captions, drawn once at start-up;
-// the cell positions of the cursor and which cell a press lands on; the key-label sets of the main
-// screen and the shared ones.
+// the cell positions of the cursor and which cell a press lands on; the main screen's key labels.
 #include "platform/pal.h"
 #include "screen/cell_table.h"
 #include "screen/screen.h"
@@ -48,7 +47,7 @@ const std::array<int16_t, ElementCount> CellY = MakeCellY();
 int CellElementAt(int x, int y) {
     if (x < PictureX || y < PictureY) return -1;
     int column = (x - PictureX) / CellPitchX, row = (y - PictureY) / CellPitchY;
-    for (int i = 0; i < 112; ++i)
+    for (int i = 0; i < ElementCount; ++i)
         if (CellTable[i].column == column && CellTable[i].row == row) return i;
     return -1;
 }
@@ -67,9 +66,6 @@ int MoveCursorToPress() {
 
 const char *const MainKeyLabels[10] = {"Help", "Info", "Data",   "AllData", "Find",
                                        "MWC",  "State", "Family", "Config", "Exit"};
-const char *const PressAnyKeyLabels[10] = {nullptr, "Press", "any", "Key", nullptr,
-                                           nullptr, "Press", "any", "Key", nullptr};
-const char *const BlankKeyLabels[10] = {};
 
 void DrawMainScreen() {
     for (const FrameLine &line : Frame) DrawLine(line.x1, line.y1, line.x2, line.y2);

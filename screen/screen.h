@@ -19,8 +19,6 @@ constexpr int PanelLine2Y = 53;
 constexpr int PanelPickY = 45;
 
 extern const char *const MainKeyLabels[10];
-extern const char *const PressAnyKeyLabels[10];
-extern const char *const BlankKeyLabels[10];
 
 extern char PanelLine1[];
 extern char PanelLine2[];

@@ -8,6 +8,7 @@
 #include "screen/screen.h"
 #include "state/state.h"
 #include "tools/tools.h"
+#include "windows/window_pattern.h"
 #include "windows/windows.h"
 
 namespace {

@@ -1,6 +1,5 @@
 // Element search: a pick list of the three kinds, then a list of all names, symbols or atomic
-// numbers; the highlighted row becomes the current element, which then blinks three times. Also
-// the program's one list dialog record, which the calculator uses for its count list.
+// numbers; the highlighted row becomes the current element, which then blinks three times.
 #include <cstring>
 #include <iterator>
 
@@ -8,15 +7,9 @@
 #include "screen/screen.h"
 #include "state/state.h"
 #include "tools/tools.h"
+#include "windows/window_pattern.h"
 
 namespace {
-const int ListFont = LargeFont;
-
-ControlRecord ListBoxControl[] = {
-    // x, y, width, height, flags, label, font, handler, state size, state
-    {7, 0, 210, 150, 0, nullptr, &ListFont, ListBoxProc, 40, nullptr},
-};
-
 constexpr char SearchKinds[] =
     "&Search by Element Name|S&earch by Atomic Symbol|Se&arch by Atomic Number";
 
@@ -58,18 +51,6 @@ void BlinkSelection() {
 }
 }  // namespace
 
-DialogRecord ListDialog = {
-    227,                 // width: the window spans x to x + 227
-    169,                 // height: y to y + 169
-    0,                   // flags: RunDialog waits for keys
-    0,                   // initial focus
-    1,                   // control count
-    ListBoxControl,      // controls
-    StandardDialogProc,  // handler
-    nullptr,             // window, while open
-    nullptr,             // extra, released by CloseDialog
-    0,                   // focus, set by InitDialog
-};
 
 // Escape in the pick list abandons the search, but the cursor blinks all the same; in the list
 // itself every ending key takes the highlighted row.

@@ -23,14 +23,11 @@ constexpr int FirstLineY = 37, LineStep = 17;
 char Heading[HeadingSize];
 char CardText[CardLineCount][CardLineSize];  // keep their text between openings
 
-// Each opening formats every line afresh. The buffer is emptied first, so a code the formatter
-// writes nothing for (-1 from a cancelled choice, or a hand-edited code beyond 17) shows as a
-// blank line instead of a stale line of an earlier element or property.
+// Each opening formats every line afresh; the formatter writes every code, one it does not know
+// (-1 from a cancelled choice, or a hand-edited code beyond 17) as the blank line.
 void FormatCardLines() {
-    for (int n = 1; n <= CardLineCount; ++n) {
-        CardText[n - 1][0] = '\0';
+    for (int n = 1; n <= CardLineCount; ++n)
         FormatPropertyLine(CardLine[n], PlainForm, CardText[n - 1]);
-    }
 }
 }  // namespace
 

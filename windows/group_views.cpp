@@ -8,6 +8,7 @@
 #include "platform/pal.h"
 #include "screen/cell_table.h"
 #include "screen/screen.h"
+#include "windows/window_pattern.h"
 #include "windows/windows.h"
 
 namespace {

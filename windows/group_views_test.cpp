@@ -128,7 +128,7 @@ Shot WithBlocks(Shot shot, const std::vector<Block> &blocks) {
 // 60).
 int ChangedOutsideThePanel(const Shot &a, const Shot &b) {
     int changed = 0;
-    for (int y = 0; y < LabelBarY; ++y) {
+    for (int y = 0; y < WinLabelBarY; ++y) {
         for (int x = 0; x < ScreenWidth; ++x) {
             bool panel = x >= PanelX && x < PanelX + 36 * 8 && y >= PanelNameY &&
                          y < PanelLine2Y + 8;

@@ -1,5 +1,9 @@
-// The shared steps of the information windows.
+// The shared steps of the information windows, and the key labels of the windows and tools.
 #include "windows/window_pattern.h"
+
+const char *const PressAnyKeyLabels[10] = {nullptr, "Press", "any", "Key", nullptr,
+                                           nullptr, "Press", "any", "Key", nullptr};
+const char *const BlankKeyLabels[10] = {};
 
 int MeasureTexts(int count, const char *const *texts, const int *fonts, int *widths, int *lefts) {
     int widest = 0, maximum = 0;

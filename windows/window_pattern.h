@@ -11,5 +11,9 @@ constexpr int CentredLeft(int width) { return (ScreenWidth - width) / 2; }
 // returns the index of the widest text: the first of equally wide ones (all empty: index 0).
 int MeasureTexts(int count, const char *const *texts, const int *fonts, int *widths, int *lefts);
 
+// The key labels of the windows and tools: "Press any Key" over F2-F4 and F7-F9, and none.
+extern const char *const PressAnyKeyLabels[10];
+extern const char *const BlankKeyLabels[10];
+
 // Shows the labels (none when null), waits for one key, which is consumed, and closes.
 void WaitAndClose(WindowHandle window, const char *const *labels);
