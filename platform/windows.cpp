@@ -95,10 +95,10 @@ void WinShowKeyLabels(const char *const *labels) {
 }
 
 uint16_t WinLabelKeyAt(int x, int y) {
-    if (!BarShown || y < LabelBarY || y > LabelBarY + 9) return 0;
+    if (!BarShown || y < WinLabelBarY || y > WinLabelBarY + 9) return 0;
     int key = 0;
-    while (key < 10 && x >= LabelBoxLeft(key) + LabelBoxWidth) ++key;
-    if (key == 10 || x < LabelBoxLeft(key) || !Labelled[key]) return 0;
+    while (key < 10 && x >= WinLabelBoxLeft(key) + WinLabelBoxWidth) ++key;
+    if (key == 10 || x < WinLabelBoxLeft(key) || !Labelled[key]) return 0;
     for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below) {
         bool shadow = window->style & WinShadow;
         if (x >= window->x1 && x <= window->x2 + (shadow ? WinShadowWidth : 0) && y >= window->y1 &&

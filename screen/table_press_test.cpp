@@ -7,18 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "screen/cell_table.h"
 #include "screen/screen.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 using namespace std::string_literals;
 
 std::string Click(int x, int y) { return " Click:"s + std::to_string(x) + "," + std::to_string(y); }
-std::string OnCell(int element) { return Click(CellX[element] + 13, CellY[element] + 8); }
-
-std::string CursorBox(int element) {
-    return "InvertBox "s + std::to_string(CellX[element]) + " " + std::to_string(CellY[element]) +
-           " " + std::to_string(CellX[element] + 26) + " " + std::to_string(CellY[element] + 16);
+std::string OnCell(int element) {
+    return Click(CellX[element] + CursorWidth / 2, CellY[element] + CursorHeight / 2);
 }
 
 bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
@@ -34,7 +33,7 @@ std::vector<std::string> WithoutKeys(const HeadlessRun &run) {
 }
 
 TEST(TablePress, EveryPixelOfACellIsItsElementAndOnlyThose) {
-    for (int element = 0; element < 112; ++element) {
+    for (int element = 0; element < ElementCount; ++element) {
         // The cell spans the cursor box, the paper around it and its left and top lines.
         int left = CellX[element] - 2, top = CellY[element] - 2;
         for (int x : {left, int(CellX[element]), left + 29})
@@ -90,7 +89,7 @@ TEST(TablePress, APressMovesTheCursorAndASecondOneOpensTheCard) {
         std::string shown;
         for (std::size_t i = 0; i + 1 < after.size(); ++i)
             if (Starts(after[i], "ShowKeyLabels \"Help\"")) shown = after[i + 1];
-        EXPECT_EQ(shown, CursorBox(c.cursor)) << c.keys;
+        EXPECT_EQ(shown, CursorBoxLine(c.cursor)) << c.keys;
     }
 }
 
