@@ -1,8 +1,9 @@
-// Random keys: long seeded sequences of every key code the program and the runner know, and
-// random others, sent through kiv-headless into every window and tool. No run may crash, hang,
-// leak (LeakSanitizer in the sanitizer build; a tight memory budget in every build) or fail to
-// come back: each sequence ends with Escapes, and the screen the program leaves at its exit must
-// show the table picture exactly as a run that quits at once leaves it.
+// Random keys: long seeded sequences of every key code the program and the runner know, presses
+// anywhere on the screen and wheel steps, and random others, sent through kiv-headless into
+// every window and tool. No run may crash, hang, leak (LeakSanitizer in the sanitizer build; a
+// tight memory budget in every build) or fail to come back: each sequence ends with Escapes, and
+// the screen the program leaves at its exit must show the table picture exactly as a run that
+// quits at once leaves it.
 //   KIV_SOAK_KEYS=N      random keys in all (default 4000)
 //   KIV_SOAK_RUN_KEYS=N  random keys per run (default 400)
 //   KIV_SOAK_SEED=N      the first run's seed (default 1); run i uses seed + i
@@ -54,6 +55,12 @@ Key RandomKey(std::mt19937 &random) {
     int kind = int(random() % 1000);
     if (kind < 10) return {"Esc", true};
     if (kind < 15) return {"F10", true};
+    if (kind < 95) {  // a press; on the F10 box, the menu's Quit title or its Exit item it may end
+        int x = int(random() % 640), y = int(random() % 200);
+        bool mayEnd = (y >= 190 && x >= 579) || (y < 140 && x < 307);
+        return {"Click:" + std::to_string(x) + "," + std::to_string(y), mayEnd};
+    }
+    if (kind < 115) return {random() % 2 ? "WheelUp" : "WheelDown", false};
     if (kind < 560) {
         std::string name = NamedKeys[random() % std::size(NamedKeys)];
         return {name, name == "Enter"};
