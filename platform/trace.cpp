@@ -7,6 +7,7 @@
 
 namespace {
 std::FILE *TraceFile = nullptr;
+bool Failed = false;  // a write or flush of the trace failed: the file is cut short
 char Line[8192];
 std::size_t Length = 0;
 bool Open = false;
@@ -74,7 +75,7 @@ void TraceResult(long value) {
 void TraceEnd() {
     if (!TraceFile || !Open) return;
     Line[Length++] = '\n';
-    std::fwrite(Line, 1, Length, TraceFile);
+    if (std::fwrite(Line, 1, Length, TraceFile) != Length) Failed = true;
     Length = 0;
     Open = false;
 }
@@ -82,5 +83,7 @@ void TraceEnd() {
 void TraceFlush() {
     if (!TraceFile) return;
     TraceEnd();
-    std::fflush(TraceFile);
+    if (std::fflush(TraceFile) != 0 || std::ferror(TraceFile)) Failed = true;
 }
+
+bool TraceFailed() { return Failed; }

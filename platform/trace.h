@@ -13,3 +13,4 @@ void TraceRaw(const char *text);         // as it stands
 void TraceResult(long value);            // " = value"
 void TraceEnd();                         // ends and writes the line
 void TraceFlush();                       // writes a line left open and flushes the file
+bool TraceFailed();                      // a line or the flush could not be written

@@ -1,5 +1,10 @@
 // The scripted runner's interface and the program's start-up and shutdown, through kiv-headless.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "tests/headless_run.h"
 
@@ -129,6 +134,53 @@ TEST(Runner, BadTokensNameTheTokenAndItsPlace) {
         EXPECT_NE(run.err.find(c.words), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << c.keys;
     }
+}
+
+// The runner's own files: a trace that cannot be written whole, an empty trace name, a key
+// script that cannot be read, a link in a screenshot's place, a NUL in a key file. Each is an
+// error naming the file or the token; none is taken silently.
+TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
+    char pattern[] = "/tmp/kiv-runner-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, shots = folder + "/shots";
+    std::filesystem::create_directory(shots);
+    std::filesystem::create_symlink(folder + "/outside.pbm", shots + "/link.pbm");
+    std::filesystem::create_symlink(folder + "/outside.png", shots + "/pnglink.png");
+    std::ofstream(folder + "/nul.keys", std::ios::binary) << std::string("Up\n  Es\0c Esc", 13);
+    struct Case {
+        const char *what;
+        std::string keys;
+        HeadlessOptions options;
+        int status;
+        std::string message;  // the whole of standard error
+    } cases[] = {
+        {"a trace on a full disk", "Esc", {.arguments = {"--trace", "/dev/full"}, .traced = false}, 4,
+         "kiv-headless: cannot write trace file '/dev/full' completely\n"},
+        {"a trace on a full disk, the script ending", "Up", {.arguments = {"--trace", "/dev/full"}, .traced = false},
+         4, "kiv-headless: key script ended\nkiv-headless: cannot write trace file '/dev/full' completely\n"},
+        {"an empty trace name", "Esc", {.arguments = {"--trace", ""}, .traced = false}, 2,
+         "kiv-headless: empty file name for --trace\n"},
+        {"standard input a folder", "", {.arguments = {"--keys-file", "-"}, .input = "/tmp"}, 2,
+         "kiv-headless: cannot read the key script from standard input: Is a directory\n"},
+        {"standard input closed", "", {.arguments = {"--keys-file", "-"}, .input = ""}, 2,
+         "kiv-headless: cannot read the key script from standard input: Bad file descriptor\n"},
+        {"a NUL in a key file", "", {.arguments = {"--keys-file", folder + "/nul.keys"}}, 2,
+         "kiv-headless: bad key token 'Es\\x00c' at line 2, column 3\n"},
+        {"a link in a screenshot's place", "@shot fine @shot link Esc", {.arguments = {"--shots", shots}}, 2,
+         "kiv-headless: screenshot '" + shots + "/link.pbm' is a link; not followed\n"},
+        {"a link in the PNG's place", "@shot pnglink Esc", {.arguments = {"--shots", shots}}, 2,
+         "kiv-headless: screenshot '" + shots + "/pnglink.png' is a link; not followed\n"},
+    };
+    for (const Case &c : cases) {
+        HeadlessRun run = RunHeadless(c.keys, c.options);
+        EXPECT_EQ(run.status, c.status) << c.what;
+        EXPECT_EQ(run.err, c.message) << c.what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/outside.pbm"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/outside.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/fine.png")) << "shots before a link are kept";
+    EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/pnglink.pbm"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Runner, KeyNamesAreCaseInsensitiveAndCharactersAreTheirOwnCodes) {

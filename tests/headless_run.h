@@ -28,6 +28,7 @@ struct HeadlessOptions {
     bool withConfig = false;
     std::string config;                  // KIV.CFG written into the folder before the run
     bool traced = true;                  // pass --trace
+    std::string input = "/dev/null";     // standard input; "" leaves it closed
 };
 
 // keys is the key script, given with --keys.

@@ -15,12 +15,22 @@ std::size_t Next = 0;
 std::string ShotFolder;
 bool NoGraphics = false;
 
-// Writes the screenshots that stand before the next key.
+bool Stopped = false;  // a screenshot refused the run: no more are written on the way out
+
+// Writes the screenshots that stand before the next key. A link in a screenshot's place ends
+// the run with status 2.
 void TakePendingShots(ScreenBits screen) {
-    while (Next < Script.size() && Script[Next].shot) {
-        if (!WriteShot(ShotFolder, Script[Next].name, screen))
-            std::fprintf(stderr, "kiv-headless: cannot write screenshot %s\n", Script[Next].name.c_str());
+    while (!Stopped && Next < Script.size() && Script[Next].shot) {
+        std::string path;
+        ShotResult result = WriteShot(ShotFolder, Script[Next].name, screen, path);
         ++Next;
+        if (result == ShotFailed)
+            std::fprintf(stderr, "kiv-headless: cannot write screenshot %s\n", Script[Next - 1].name.c_str());
+        if (result == ShotIsALink) {
+            Stopped = true;
+            std::fprintf(stderr, "kiv-headless: screenshot '%s' is a link; not followed\n", path.c_str());
+            std::exit(2);
+        }
     }
 }
 }  // namespace

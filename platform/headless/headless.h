@@ -17,8 +17,11 @@ struct ScriptItem {
 // Parses a key script. On a bad token returns false with a one-line message in error.
 bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std::string &error);
 
-// Writes NAME.pbm and NAME.png of the screen into folder; false when a file cannot be written.
-bool WriteShot(const std::string &folder, const std::string &name, ScreenBits screen);
+enum ShotResult { ShotWritten, ShotFailed, ShotIsALink };
+// Writes NAME.pbm and NAME.png of the screen into folder, never through a link; path is the
+// file last tried.
+ShotResult WriteShot(const std::string &folder, const std::string &name, ScreenBits screen,
+                     std::string &path);
 
 // The run as the command line set it up; the backend plays the script.
 void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics);

@@ -91,10 +91,19 @@ bool SafeShotName(const std::string &name) {
     return true;
 }
 
+// The token in quotes, every byte outside printable ASCII (a NUL too) and the backslash as
+// \xHH, so the message is one whole line; then its place.
 std::string Where(const std::string &token, int line, int column) {
+    std::string quoted = "'";
+    for (unsigned char c : token) {
+        char piece[8];
+        if (c < 0x20 || c > 0x7E || c == '\\') std::snprintf(piece, sizeof piece, "\\x%02X", c);
+        else piece[0] = char(c), piece[1] = '\0';
+        quoted += piece;
+    }
     char place[64];
-    std::snprintf(place, sizeof place, " at line %d, column %d", line, column);
-    return "'" + token + "'" + place;
+    std::snprintf(place, sizeof place, "' at line %d, column %d", line, column);
+    return quoted + place;
 }
 }  // namespace
 

@@ -1,14 +1,14 @@
 // kiv-headless: runs the program on the platform with a key script instead of a keyboard,
 // writing a call trace and screenshots on request. Bad options end the run with status 2.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include "app/app.h"
@@ -42,30 +42,33 @@ const char Usage[] =
     std::exit(2);
 }
 
-bool ReadAll(std::istream &in, std::string &text) {
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
+// The whole of an open file; false on a read error (a folder, a closed descriptor).
+bool ReadAll(int fd, std::string &text) {
+    char chunk[4096];
+    for (;;) {
+        ssize_t count = read(fd, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        if (count == 0) return true;
+        text.append(chunk, std::size_t(count));
+    }
 }
 
 std::string ReadScriptFile(const std::string &path) {
     std::string text;
     if (path == "-") {
-        if (!ReadAll(std::cin, text)) Refuse("cannot read the key script from standard input");
+        if (!ReadAll(0, text))
+            Refuse(std::string("cannot read the key script from standard input: ") + std::strerror(errno));
         return text;
     }
     struct stat info;
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         Refuse("cannot read key file '" + path + "'");
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file) Refuse("cannot read key file '" + path + "': " + std::strerror(errno));
-    char chunk[4096];
-    std::size_t count;
-    while ((count = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, count);
-    bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed) Refuse("cannot read key file '" + path + "'");
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) Refuse("cannot read key file '" + path + "': " + std::strerror(errno));
+    bool read = ReadAll(fd, text);
+    close(fd);
+    if (!read) Refuse("cannot read key file '" + path + "'");
     return text;
 }
 
@@ -75,15 +78,23 @@ std::size_t ParseBytes(const std::string &text) {
     return std::size_t(std::stoull(text));
 }
 
+std::string TraceName;
+
+// A trace cut short (a full disk) makes the run's status 4, whatever it would have been.
 void AtExit() {
     HeadlessFinish();
     TraceFlush();
+    if (!TraceFailed()) return;
+    std::fprintf(stderr, "kiv-headless: cannot write trace file '%s' completely\n", TraceName.c_str());
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(4);
 }
 }  // namespace
 
 int main(int argc, char **argv) {
     std::string keys, keysFile, traceFile, shots;
-    bool haveKeys = false, haveKeysFile = false, noGraphics = false;
+    bool haveKeys = false, haveKeysFile = false, haveTrace = false, noGraphics = false;
     std::size_t heap = PalDefaultBudget;
     for (int i = 1; i < argc; ++i) {
         std::string option = argv[i];
@@ -94,7 +105,7 @@ int main(int argc, char **argv) {
         // The last of --keys and --keys-file counts.
         if (option == "--keys") keys = value(), haveKeys = true, haveKeysFile = false;
         else if (option == "--keys-file") keysFile = value(), haveKeysFile = true, haveKeys = false;
-        else if (option == "--trace") traceFile = value();
+        else if (option == "--trace") traceFile = value(), haveTrace = true;
         else if (option == "--shots") shots = value();
         else if (option == "--no-graphics") noGraphics = true;
         else if (option == "--heap") heap = ParseBytes(value());
@@ -112,10 +123,12 @@ int main(int argc, char **argv) {
         if (stat(shots.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             Refuse("shots folder '" + shots + "' is not a folder");
     }
-    if (!traceFile.empty()) {
+    if (haveTrace) {
+        if (traceFile.empty()) Refuse("empty file name for --trace");
         std::FILE *trace = std::fopen(traceFile.c_str(), "w");
         if (!trace) Refuse("cannot write trace file '" + traceFile + "': " + std::strerror(errno));
         TraceSetFile(trace);
+        TraceName = traceFile;
     }
     PalSetBudget(heap);
     HeadlessSetUp(std::move(items), shots, noGraphics);

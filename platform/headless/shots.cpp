@@ -1,5 +1,10 @@
 // Screenshots of the 640 x 200 screen: binary PBM (1 = ink) and a 1:1 PNG (ink black), the PNG
 // written with stored deflate blocks so the runner needs no image library.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -61,17 +66,31 @@ std::vector<uint8_t> Png(ScreenBits screen) {
     return out;
 }
 
-bool WriteFile(const std::string &path, const void *data, std::size_t size, const char *head = nullptr) {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
+// Opened without following a link, and only as a plain file: a link or FIFO planted in the
+// shots folder cannot send the picture elsewhere or stall the run.
+ShotResult WriteFile(const std::string &path, const void *data, std::size_t size,
+                     const char *head = nullptr) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                  0666);
+    if (fd < 0) return errno == ELOOP ? ShotIsALink : ShotFailed;
+    struct stat status;
+    std::FILE *file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "wb") : nullptr;
+    if (!file) {
+        close(fd);
+        return ShotFailed;
+    }
     bool ok = (!head || std::fputs(head, file) >= 0) && std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && ok;
+    return std::fclose(file) == 0 && ok ? ShotWritten : ShotFailed;
 }
 }  // namespace
 
-bool WriteShot(const std::string &folder, const std::string &name, ScreenBits screen) {
+ShotResult WriteShot(const std::string &folder, const std::string &name, ScreenBits screen,
+                     std::string &path) {
     std::string base = (folder.empty() ? std::string(".") : folder) + "/" + name;
     std::vector<uint8_t> png = Png(screen);
-    return WriteFile(base + ".pbm", screen, Height * RowBytes, "P4\n640 200\n") &&
-           WriteFile(base + ".png", png.data(), png.size());
+    path = base + ".pbm";
+    ShotResult result = WriteFile(path, screen, Height * RowBytes, "P4\n640 200\n");
+    if (result != ShotWritten) return result;
+    path = base + ".png";
+    return WriteFile(path, png.data(), png.size());
 }
