@@ -16,7 +16,7 @@ namespace {
 constexpr int FormulaLeft = 120;
 constexpr int FormulaLimit = 368;  // no symbol starts further right
 constexpr int WindowInnerRight = CalculatorX2 - 1;  // inside the window's one-pixel frame
-constexpr int WidestCount = 2 * 8;     // "99" in SmallFont
+constexpr int SymbolLetter = MediumFont >> 8, CountDigit = SmallFont >> 8;  // cell widths
 constexpr int SymbolY = 22, CountY = 27, StatusY = 42;
 constexpr char ReadyText[] = "READY, F1 for Help";
 constexpr char TooBigText[] = "Molecule too big, PRESS F3  ";
@@ -46,20 +46,19 @@ const char *const CalculatorHelpLines[] = {
 };
 static_assert(std::size(CalculatorHelpLines) == 8);
 
-// Set when an Enter was refused for want of room; only F3 lets the formula go on, because the
-// message has replaced the formula rows.
-bool FormulaFull = false;
-
 void ShowStatus() { DrawText(FormulaLeft, StatusY, RuleXor, MediumFont, CalculatorStatus); }
 
-// A term may start only while FormulaX is at most 368, and only where the symbol and the widest
-// count ("99", 16 pixels) still end inside the window, at x 399 or before: a two-letter symbol
-// at most at x 362, a three-letter one at 352. Pixels past the frame would stay on the table,
-// because the window restores only the area it covered. One-letter symbols are bound by the
-// first rule alone (the 21st at x 360 fits, the 22nd at x 372 does not).
-bool TermFits(const char *symbol) {
-    int advance = 10 * int(std::strlen(symbol)) + 2;
-    return FormulaX <= FormulaLimit && FormulaX + advance + WidestCount - 1 <= WindowInnerRight;
+// A term is taken while FormulaX is at most 368 and its symbol ends inside the window, at x 399
+// or before (every symbol does there: a three-letter one at 368 ends at 397). Its count is
+// drawn only where it too ends inside: pixels past the frame would stay on the table, because
+// the window restores only the area it covered.
+bool Fits(int width) { return FormulaX + width - 1 <= WindowInnerRight; }
+
+// The message replaces the formula rows; FormulaX stays past 368, so only F3 lets the formula
+// go on.
+void ShowTooBig() {
+    DrawText(FormulaLeft, 20, RuleOpaque, MediumFont, FormulaBlanks);
+    DrawText(FormulaLeft, 24, RuleOpaque, MediumFont, TooBigText);
 }
 
 // The count list: "1" to "99", "1" highlighted; every ending key takes the highlighted row.
@@ -76,24 +75,29 @@ int AskCount(const char *symbol) {
 }
 
 // The symbol stands in the formula before the count is asked; a count above 1 follows it as a
-// subscript. The total is the previous total plus the product, rounded once to single precision.
+// subscript. A count that would reach past the window gives the message instead, and the term
+// keeps that count in the total. The total is the previous total plus the product, rounded
+// once to single precision.
 void AddElement() {
     int element = CurrentElement;
     const char *symbol = ElementSymbol[element];
-    if (FormulaFull || !TermFits(symbol)) {
-        FormulaFull = true;
-        DrawText(FormulaLeft, 20, RuleOpaque, MediumFont, FormulaBlanks);
-        DrawText(FormulaLeft, 24, RuleOpaque, MediumFont, TooBigText);
+    int letters = int(std::strlen(symbol));
+    if (FormulaX > FormulaLimit || !Fits(SymbolLetter * letters)) {
+        ShowTooBig();
         return;
     }
     DrawText(FormulaX, SymbolY, RuleOpaque, MediumFont, symbol);
-    FormulaX = int16_t(FormulaX + 10 * int(std::strlen(symbol)) + 2);
+    FormulaX = int16_t(FormulaX + SymbolLetter * letters + 2);
     int count = AskCount(symbol);
     if (count > 1) {
         char digits[4];
-        std::snprintf(digits, sizeof digits, "%d", count);
-        DrawText(FormulaX, CountY, RuleOpaque, SmallFont, digits);
-        FormulaX = int16_t(FormulaX + (count < 10 ? 10 : 20));
+        int width = std::snprintf(digits, sizeof digits, "%d", count) * CountDigit;
+        if (Fits(width)) {
+            DrawText(FormulaX, CountY, RuleOpaque, SmallFont, digits);
+            FormulaX = int16_t(FormulaX + (count < 10 ? 10 : 20));
+        } else {
+            ShowTooBig();
+        }
     }
     double total = double(count) * double(AtomicWeight[element]) + double(MolecularWeight);
     MolecularWeight = float(total);
@@ -131,7 +135,6 @@ const KeyCommand CalculatorCommands[] = {
 void ResetFormula() {
     FormulaX = FormulaLeft;
     MolecularWeight = 0.0f;
-    FormulaFull = false;
     std::snprintf(CalculatorStatus, sizeof CalculatorStatus, "%s", ReadyText);
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "elements/element_tables.h"
 #include "screen/screen.h"
 #include "tests/headless_run.h"
 #include "tests/trace_words.h"
@@ -182,54 +183,69 @@ TEST(Calculator, TheCountListTakesItsHighlightedRowWhicheverKeyEndsIt) {
     }
 }
 
-// The last term of a line must end inside the window with any count: a symbol is refused when
-// it and a two-digit count would pass x 399, as well as past x 368. After a refusal only F3
-// lets the formula go on. Each refusal is followed by the keys that would choose 99 had a count
-// list opened.
+// The total the calculator shows after these terms: each one added to the single-precision
+// total as count times weight.
+std::string StatusAfter(const std::vector<std::pair<int, int>> &terms) {
+    float total = 0.0f;
+    for (const auto &[element, count] : terms)
+        total = float(double(count) * double(AtomicWeight[element]) + double(total));
+    char text[32];
+    std::snprintf(text, sizeof text, "\"Mwt = %.4f\"", double(total));
+    return text;
+}
+
+// At the right edge every term starting at x 368 or before is taken, and its count is drawn
+// where it ends inside the window (x 399); a count that would reach past it gives the message
+// instead and stays in the total. Past x 368 no term is taken and the total stays. 14 terms of
+// count 1 (8 He, 6 H) bring FormulaX to 368.
 TEST(Calculator, TermsAtTheRightEdgeStayInsideTheWindow) {
+    const std::vector<std::pair<int, int>> To368 = {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1},
+                                                    {1, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1},
+                                                    {0, 1}, {0, 1}};
+    const std::string Last = "DrawText 356 22 8 2571 \"H\"";  // the 14th term
     struct Case {
         const char *what;
-        std::string keys;
-        int lists;                       // count lists opened
-        std::vector<std::string> last;   // the last terms drawn
+        std::pair<int, int> term;       // after the 14 terms; {0, 0}: 21 H and an Enter
+        std::vector<std::string> last;  // the last two lines of the formula drawn
         bool message;
     } cases[] = {
-        {"21 one-letter terms, the 22nd refused", "7"s + Repeat("Enter Enter", 21) + " Enter", 21,
+        {"one letter at 368, count 1", {0, 1}, {Last, "DrawText 368 22 8 2571 \"H\""}, false},
+        {"one letter at 368, count 9", {0, 9},
+         {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"9\""}, false},
+        {"one letter at 368, count 99", {0, 99},
+         {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"99\""}, false},
+        {"two letters at 368, count 1", {25, 1}, {Last, "DrawText 368 22 8 2571 \"Fe\""}, false},
+        {"two letters at 368, count 9", {25, 9},
+         {"DrawText 368 22 8 2571 \"Fe\"", "DrawText 390 27 8 2056 \"9\""}, false},
+        {"two letters at 368, count 99 refused", {25, 99}, {Last, "DrawText 368 22 8 2571 \"Fe\""}, true},
+        {"three letters at 368, count 1", {111, 1}, {Last, "DrawText 368 22 8 2571 \"Uub\""}, false},
+        {"three letters at 368, count 9 refused", {111, 9}, {Last, "DrawText 368 22 8 2571 \"Uub\""},
+         true},
+        {"three letters at 368, count 99 refused", {111, 99}, {Last, "DrawText 368 22 8 2571 \"Uub\""},
+         true},
+        {"21 one-letter terms, the 22nd refused", {0, 0},
          {"DrawText 348 22 8 2571 \"H\"", "DrawText 360 22 8 2571 \"H\""}, true},
-        {"one letter at 368 with 99", He.substr(1) + Repeat("Enter Enter", 7) + Repeat(H, 6) + Term(0, 99),
-         15, {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"99\""}, false},
-        {"two letters at 362 with 99", "9"s + Repeat("Enter Enter", 11) + " Enter End Enter", 12,
-         {"DrawText 362 22 8 2571 \"He\"", "DrawText 384 27 8 2056 \"99\""}, false},
-        {"two letters at 364 refused, then one letter too",
-         "9"s + Repeat("Enter Enter", 10) + H + H + " 9 Enter End Enter 7 Enter End Enter", 12,
-         {"DrawText 340 22 8 2571 \"H\"", "DrawText 352 22 8 2571 \"H\""}, true},
-        {"two letters at 368 refused", "9"s + Repeat("Enter Enter", 8) + Repeat(H, 6) + " " +
-         Walk(25) + " Enter End Enter", 14, {"DrawText 344 22 8 2571 \"H\"", "DrawText 356 22 8 2571 \"H\""}, true},
-        {"three letters at 352 with 99", "9"s + Repeat("Enter Enter", 10) + H + " 7 Left Enter End Enter",
-         12, {"DrawText 352 22 8 2571 \"Uub\"", "DrawText 384 27 8 2056 \"99\""}, false},
-        {"three letters at 354 refused", "9"s + Repeat("Enter Enter", 9) + Repeat(H, 3) + " 7 Left Enter End Enter",
-         12, {"DrawText 330 22 8 2571 \"H\"", "DrawText 342 22 8 2571 \"H\""}, true},
-        {"three letters at 368 refused", "9"s + Repeat("Enter Enter", 8) + Repeat(H, 6) + " 7 Left Enter End Enter",
-         14, {"DrawText 344 22 8 2571 \"H\"", "DrawText 356 22 8 2571 \"H\""}, true},
     };
     for (const Case &c : cases) {
-        HeadlessRun run = RunFormula(" "s + c.keys);
+        std::vector<std::pair<int, int>> terms = To368;
+        terms.push_back(c.term);
+        if (c.term.second == 0) terms.assign(21, {0, 1});
+        std::string keys;
+        for (const auto &[element, count] : terms) keys += Term(element, count);
+        if (c.term.second == 0) keys += " Enter";
+        HeadlessRun run = RunFormula(keys + " Enter");  // and Enter once more: full stays full
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
         std::vector<std::string> lines = CalculatorLines(run), drawn = Drawn(lines);
-        EXPECT_EQ(CountOf(lines, "InitDialog"), c.lists) << c.what;
+        EXPECT_EQ(CountOf(lines, "InitDialog"), long(terms.size())) << c.what;
         ASSERT_GE(drawn.size(), 2u) << c.what;
         EXPECT_EQ(std::vector<std::string>(drawn.end() - 2, drawn.end()), c.last) << c.what;
         ExpectInsideTheWindow(drawn, c.what);
-        bool message = CountOf(lines, TooBig) > 0;
-        EXPECT_EQ(message, c.message) << c.what;
-        if (message) {
-            // The blanks first, then the message, and nothing after it but the status line's
-            // toggles: the total is unchanged.
-            auto at = std::find(lines.begin(), lines.end(), TooBig);
-            EXPECT_EQ(*(at - 1), "DrawText 120 20 8 2571 \""s + Blanks28 + "\"") << c.what;
-            EXPECT_EQ(LastStatus(lines), LastStatus(std::vector<std::string>(lines.begin(), at)))
-                << c.what;
-        }
+        EXPECT_EQ(CountOf(lines, TooBig), c.message ? 2 : 1) << c.what;
+        // The blanks first, then the message; the total has every term taken with its count.
+        auto at = std::find(lines.begin(), lines.end(), TooBig);
+        ASSERT_NE(at, lines.end()) << c.what;
+        EXPECT_EQ(*(at - 1), "DrawText 120 20 8 2571 \""s + Blanks28 + "\"") << c.what;
+        EXPECT_EQ(LastStatus(lines), StatusAfter(terms)) << c.what;
         ExpectScreensKept(run, c.what);
         std::filesystem::remove_all(run.folder);
     }
