@@ -40,6 +40,16 @@ void DrawTitle(int style, int x1, int y1, int x2, const char *title) {
     int width = FontCellWidth(font) * int(std::strlen(title));
     FontDrawText(x1 + (x2 - x1 + 1 - width) / 2, y1 + 1, RuleXor, font, title);
 }
+// The window or its shadow stands on the pixel (the shadow's strips as DrawShadow draws them).
+bool Covers(const PalWindow *window, int x, int y) {
+    if (WinHolds(window, x, y)) return true;
+    if (!(window->style & WinShadow)) return false;
+    bool right = x > window->x2 && x <= window->x2 + WinShadowWidth &&
+                 y >= window->y1 + WinShadowHeight && y <= window->y2 + WinShadowHeight;
+    bool below = y > window->y2 && y <= window->y2 + WinShadowHeight &&
+                 x >= window->x1 + WinShadowWidth && x <= window->x2;
+    return right || below;
+}
 }  // namespace
 
 WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *title) {
@@ -99,11 +109,7 @@ uint16_t WinLabelKeyAt(int x, int y) {
     int key = 0;
     while (key < 10 && x >= WinLabelBoxLeft(key) + WinLabelBoxWidth) ++key;
     if (key == 10 || x < WinLabelBoxLeft(key) || !Labelled[key]) return 0;
-    for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below) {
-        bool shadow = window->style & WinShadow;
-        if (x >= window->x1 && x <= window->x2 + (shadow ? WinShadowWidth : 0) && y >= window->y1 &&
-            y <= window->y2 + (shadow ? WinShadowHeight : 0))
-            return 0;
-    }
+    for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below)
+        if (Covers(window, x, y)) return 0;
     return uint16_t(KeyF1 + 0x100 * key);
 }

@@ -129,3 +129,30 @@ TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
     EXPECT_EQ(Snapshot(), once) << "the bar is repainted, not inverted";
 }
 }  // namespace
+
+TEST(KeyLabels, APressIsTheKeyOfALabelledBoxThatNoLaterWindowCovers) {
+    RasterClear();
+    WindowHandle before = WinOpen(WinPopup, 20, 150, 200, 192, nullptr);  // opened before the bar
+    const char *const labels[10] = {"One", nullptr, "", "Four", "Five", "Six", "7", "8", "9", "Ten"};
+    WinShowKeyLabels(labels);
+    struct Case {
+        int x, y;
+        uint16_t key;
+    } cases[] = {
+        {31, 190, KeyF1},   {88, 199, KeyF1},    // the F1 box's corners
+        {60, 189, 0},       {89, 195, 0},        // above the bar; the gap after it
+        {120, 195, 0},      {180, 195, 0},       // the boxes without a label
+        {211, 195, KeyF4},  {275, 195, KeyF5},   // either side of the wider gap
+        {636, 199, KeyF10}, {637, 195, 0},       // the last box's end and past it
+    };
+    for (const Case &c : cases) EXPECT_EQ(WinLabelKeyAt(c.x, c.y), c.key) << c.x << "," << c.y;
+    // A window opened after the bar lies over it, its shadow included.
+    WindowHandle over = WinOpen(WinPopup, 250, 100, 400, 189, nullptr);
+    EXPECT_EQ(WinLabelKeyAt(300, 192), 0);    // the F5 box under the shadow
+    EXPECT_EQ(WinLabelKeyAt(400, 195), KeyF7);  // below the shadow
+    EXPECT_EQ(WinLabelKeyAt(252, 192), KeyF4);  // the shadow starts 6 pixels in from the left
+    EXPECT_EQ(WinLabelKeyAt(256, 192), 0);
+    WinClose(over);
+    EXPECT_EQ(WinLabelKeyAt(300, 192), KeyF5);
+    WinClose(before);
+}
