@@ -12,3 +12,7 @@ bool BackendOpen();                        // false: GraphicsStart(1) returns 0
 void BackendClose();
 uint16_t BackendWaitKey(ScreenBits screen);  // show the screen, then sleep until a key
 void BackendDelay(ScreenBits screen, int milliseconds);
+
+// Set by a front end that keeps the settings file elsewhere too (the web page, in the browser's
+// storage): called after every save that reached the file. Null: nothing to tell.
+extern void (*BackendSettingsSaved)();

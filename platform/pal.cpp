@@ -281,11 +281,14 @@ void ConfigSetInt(const char *section, const char *key, int16_t value) {
     CfgSetInt(section, key, value);
 }
 
+void (*BackendSettingsSaved)() = nullptr;
+
 int ConfigWrite(const char *file) {
     TraceBegin("ConfigWrite");
     TraceText(file);
     int result = CfgWrite(file);
     TraceResult(result);
     TraceEnd();
+    if (result == 1 && BackendSettingsSaved != nullptr) BackendSettingsSaved();
     return result;
 }

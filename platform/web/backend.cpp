@@ -23,20 +23,16 @@ EM_ASYNC_JS(int, WebNextKey, (), { return await Module.kivNextKey(); });
 EM_ASYNC_JS(void, WebSleep, (int milliseconds), { await Module.kivSleep(milliseconds); });
 
 namespace {
-// The settings are saved just before a wait (a dialog ends, then the program waits for the
-// next key), so every wait is the moment to copy them out.
-void Show(ScreenBits screen) {
-    WebKeepSettings();
-    WebShow(&screen[0][0], ScreenBytes);
-}
+void Show(ScreenBits screen) { WebShow(&screen[0][0], ScreenBytes); }
 }  // namespace
 
-bool BackendOpen() { return WebOpen() != 0; }
-
-void BackendClose() {
-    WebKeepSettings();
-    WebClose();
+// The platform tells of every save, and the page copies the file out then.
+bool BackendOpen() {
+    BackendSettingsSaved = WebKeepSettings;
+    return WebOpen() != 0;
 }
+
+void BackendClose() { WebClose(); }
 
 uint16_t BackendWaitKey(ScreenBits screen) {
     Show(screen);
