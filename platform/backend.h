@@ -11,7 +11,7 @@ using ScreenBits = const uint8_t (*)[ScreenRowBytes];  // ScreenHeight rows, MSB
 bool BackendOpen();                        // false: GraphicsStart(1) returns 0
 void BackendClose();
 uint16_t BackendWaitKey(ScreenBits screen);  // show the screen, then sleep until a key
-void BackendDelay(ScreenBits screen, int milliseconds);
+void BackendDelay(ScreenBits screen, int milliseconds);  // show the screen, sleep (whole ticks)
 
 // Set by a front end that keeps the settings file elsewhere too (the web page, in the browser's
 // storage): called after every save that reached the file. Null: nothing to tell.

@@ -50,6 +50,13 @@ uint16_t ProgramKey() {
     }
 }
 
+// A wait lasts whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms
+// is 2 ticks, 110 ms.
+int WholeTickMilliseconds(int milliseconds) {
+    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
+    return ticks * 10000 / 182;
+}
+
 void TraceBox(const char *operation, int x1, int y1, int x2, int y2) {
     TraceBegin(operation);
     TraceInt(x1), TraceInt(y1), TraceInt(x2), TraceInt(y2);
@@ -180,7 +187,7 @@ void Delay(int milliseconds) {
     TraceBegin("Delay");
     TraceInt(milliseconds);
     TraceEnd();
-    BackendDelay(RasterScreen, milliseconds);
+    BackendDelay(RasterScreen, WholeTickMilliseconds(milliseconds));
 }
 
 uint16_t RunMenu(Menu *menu, int x, int y) {

@@ -1,6 +1,7 @@
-// The windowed front end: the 640 x 200 screen at the largest integer scale that fits (2x to
-// start), ink dark and paper light; PC keys give the palmtop's codes. The only folder that
-// includes SDL. Waits sleep in SDL's event wait, so an idle program uses no CPU.
+// The windowed front end: a window of twice the screen's size to start, the picture in it
+// (picture.h), PC keys giving the palmtop's codes, the left button and the wheel giving the
+// platform's pointer keys. The only folder that includes SDL. Only the rows that changed since
+// the last wait are sent; waits sleep in SDL's event wait, so an idle program uses no CPU.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -9,40 +10,38 @@
 #include "platform/backend.h"
 #include "platform/keys.h"
 #include "platform/pal.h"
+#include "platform/sdl/picture.h"
 
 namespace {
-constexpr uint32_t Ink = 0xFF1E2A1E;    // dark green-grey, as on a reflective LCD
-constexpr uint32_t Paper = 0xFFC9D3B6;  // light grey-green
+constexpr int RowBytes = ScreenWidth / 8;
 
 SDL_Window *Window = nullptr;
-SDL_Renderer *Renderer = nullptr;
-SDL_Texture *Texture = nullptr;
-uint8_t Shown[200][80];
-bool HaveShown = false;
+uint8_t Shown[ScreenHeight][RowBytes];  // what the window shows
 
-constexpr int PendingSize = 32;  // keys typed during a Delay wait for the next key read
-uint16_t Pending[PendingSize];
-int PendingCount = 0;
-
-void Present(ScreenBits screen, bool force) {
-    if (force || !HaveShown || std::memcmp(Shown, screen, sizeof Shown) != 0) {
+// Sends the rows that changed since the last wait: a band of neighbouring changed rows goes as
+// one rectangle, as wide as the bytes that changed in it.
+void Present(ScreenBits screen) {
+    if (!PicturePlaced()) {
+        PicturePaint(screen);
         std::memcpy(Shown, screen, sizeof Shown);
-        HaveShown = true;
-        void *pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(Texture, nullptr, &pixels, &pitch) == 0) {
-            for (int y = 0; y < ScreenHeight; ++y) {
-                auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(pixels) + y * pitch);
-                for (int x = 0; x < ScreenWidth; ++x)
-                    row[x] = (Shown[y][x >> 3] >> (7 - (x & 7)) & 1) ? Ink : Paper;
-            }
-            SDL_UnlockTexture(Texture);
-        }
+        return;
     }
-    SDL_SetRenderDrawColor(Renderer, 0x10, 0x14, 0x10, 0xFF);
-    SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
-    SDL_RenderPresent(Renderer);
+    int bandTop = -1, bandFirst = 0, bandLast = 0;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        if (std::memcmp(Shown[y], screen[y], RowBytes) == 0) {
+            if (bandTop >= 0) PictureBand(screen, bandTop, y, bandFirst, bandLast);
+            bandTop = -1;
+            continue;
+        }
+        int first = 0, last = RowBytes - 1;
+        while (Shown[y][first] == screen[y][first]) ++first;
+        while (Shown[y][last] == screen[y][last]) --last;
+        std::memcpy(Shown[y] + first, screen[y] + first, std::size_t(last - first + 1));
+        if (bandTop < 0) bandTop = y, bandFirst = first, bandLast = last;
+        bandFirst = SDL_min(bandFirst, first), bandLast = SDL_max(bandLast, last);
+    }
+    if (bandTop >= 0) PictureBand(screen, bandTop, ScreenHeight, bandFirst, bandLast);
+    PictureSend();
 }
 
 uint16_t FunctionKey(SDL_Keycode sym, uint16_t mods) {
@@ -87,6 +86,19 @@ uint16_t SpecialKey(const SDL_Keysym &key) {
     }
 }
 
+// A left-button press on the screen, in screen pixels; presses on the border are dropped.
+uint16_t PointerPress(const SDL_MouseButtonEvent &button) {
+    int x = button.x, y = button.y;
+    if (button.button != SDL_BUTTON_LEFT || !PictureToScreen(x, y)) return 0;
+    KeyPressAt(x, y);
+    return KeyPointerPress;
+}
+
+uint16_t WheelStep(const SDL_MouseWheelEvent &wheel) {
+    int steps = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+    return steps > 0 ? KeyWheelUp : steps < 0 ? KeyWheelDown : 0;
+}
+
 void ToggleFullScreen() {
     bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -99,9 +111,8 @@ uint16_t Handle(const SDL_Event &event, ScreenBits screen) {
         // Closing the window ends the program at once; settings are only saved by their dialogs.
         std::exit(0);
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Present(screen, false);
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Present(screen);
+        else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) PictureRepaint();
         return 0;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F11) {
@@ -113,59 +124,67 @@ uint16_t Handle(const SDL_Event &event, ScreenBits screen) {
         unsigned char c = static_cast<unsigned char>(event.text.text[0]);
         return (c >= 0x20 && c < 0x7F && event.text.text[1] == '\0') ? KeyCodeForChar(char(c)) : 0;
     }
+    case SDL_MOUSEBUTTONDOWN: return PointerPress(event.button);
+    case SDL_MOUSEWHEEL: return WheelStep(event.wheel);
     default: return 0;
     }
+}
+
+// KIV reads only the ASCII characters, which X gives in every locale, so SDL opens the X input
+// method in the C locale: in a UTF-8 locale its compose table alone takes a megabyte. The
+// program's own locale is not changed (it is C throughout).
+bool InitVideoInCLocale() {
+    const char *was = SDL_getenv("LC_ALL");
+    char *saved = was ? SDL_strdup(was) : nullptr;
+    SDL_setenv("LC_ALL", "C", 1);
+    bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (saved) SDL_setenv("LC_ALL", saved, 1);
+    else unsetenv("LC_ALL");
+    SDL_free(saved);
+    return started;
+}
+
+// The driver SDL chose is one that shows nothing (no display), and nobody asked for it by name.
+bool InvisibleDriver() {
+    const char *driver = SDL_GetCurrentVideoDriver();
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+           !(asked && SDL_strcasecmp(asked, driver) == 0);
 }
 }  // namespace
 
 bool BackendOpen() {
     if (Window) return true;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-    // Without a display SDL falls back to a driver that shows nothing; a window nobody can see
-    // or type into is no window, unless that driver was asked for by name.
-    const char *driver = SDL_GetCurrentVideoDriver();
-    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
-        !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    // The window surface stays in memory: SDL must not swap it for a GPU texture behind our back,
+    // whatever the environment says (that would load GL and write a shader cache).
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    // A reference table keeps no one's screen awake.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (!InitVideoInCLocale()) return false;
+    if (InvisibleDriver()) {
         SDL_Quit();
         return false;
     }
     Window = SDL_CreateWindow("Kivarra", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               2 * ScreenWidth, 2 * ScreenHeight, SDL_WINDOW_RESIZABLE);
-    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
-    if (Renderer) {
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-        Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    ScreenWidth, ScreenHeight);
-    }
-    if (!Texture) {
+    if (!Window || !PictureOpen(Window)) {
         BackendClose();
         return false;
     }
-    // The largest integer scale that fits, centred.
-    SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
-    SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight);
     SDL_StartTextInput();
-    HaveShown = false;
     return true;
 }
 
 void BackendClose() {
-    if (Texture) SDL_DestroyTexture(Texture);
-    if (Renderer) SDL_DestroyRenderer(Renderer);
+    PictureClose();
     if (Window) SDL_DestroyWindow(Window);
-    Texture = nullptr, Renderer = nullptr, Window = nullptr;
+    Window = nullptr;
     SDL_Quit();
 }
 
 uint16_t BackendWaitKey(ScreenBits screen) {
-    Present(screen, false);
-    if (PendingCount > 0) {
-        uint16_t code = Pending[0];
-        std::memmove(Pending, Pending + 1, sizeof(uint16_t) * std::size_t(--PendingCount));
-        return code;
-    }
+    Present(screen);
     for (;;) {
         SDL_Event event;
         if (!SDL_WaitEvent(&event)) continue;
@@ -174,17 +193,14 @@ uint16_t BackendWaitKey(ScreenBits screen) {
 }
 
 void BackendDelay(ScreenBits screen, int milliseconds) {
-    Present(screen, false);
-    // Whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms is 2 ticks.
-    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
-    uint32_t end = SDL_GetTicks() + uint32_t(ticks * 10000 / 182);
+    Present(screen);
+    uint32_t end = SDL_GetTicks() + uint32_t(SDL_max(milliseconds, 0));
     for (;;) {
         int32_t left = int32_t(end - SDL_GetTicks());
         if (left <= 0) return;
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, left)) {
-            uint16_t code = Handle(event, screen);
-            if (code && PendingCount < PendingSize) Pending[PendingCount++] = code;
-        }
+        // Keys typed meanwhile wait in the platform's queue for the next key read.
+        if (SDL_WaitEventTimeout(&event, left))
+            if (uint16_t code = Handle(event, screen)) KeyPush(code);
     }
 }

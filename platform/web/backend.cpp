@@ -48,7 +48,5 @@ uint16_t BackendWaitKey(ScreenBits screen) {
 
 void BackendDelay(ScreenBits screen, int milliseconds) {
     Show(screen);
-    // Whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms is 2 ticks.
-    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
-    WebSleep(ticks * 10000 / 182);
+    WebSleep(milliseconds);
 }
