@@ -1,4 +1,4 @@
-// Text on the raster: fixed-pitch cells, one glyph row at a time as a run of bits.
+// Text on the raster: fixed-pitch cells, one glyph row at a time, written a whole byte at a time.
 #include "platform/fonts.h"
 
 #include <algorithm>
@@ -9,28 +9,49 @@
 #include "platform/raster.h"
 
 namespace {
-// Row by row, the glyph rows of the whole text are gathered into 32-pixel runs, so the screen is
-// written a word at a time rather than a glyph at a time. Shift left-aligns a glyph row.
-template <typename Row, int Height, int Shift>
-void DrawRows(const Row (*glyphs)[Height], int x, int y, int width, RasterBitsMode mode,
-              const unsigned char *text, int count) {
-    for (int row = 0; row < Height; ++row) {
-        uint64_t gathered = 0;  // left-aligned at bit 63
-        int bits = 0, at = x;
+// One glyph row after another is shifted into a bit stream that starts at x's place in its byte,
+// and each byte of the screen is written once, whole: with exclusive-or directly, opaque with the
+// screen's own pixels kept left of the first cell and right of the last. Width is the cell's
+// width, RowBits the bits of a glyph row (MSB leftmost); with Cut, bytes off the screen are
+// skipped (a text that stands wholly on the screen is drawn without the test).
+template <typename Row, int Height, int Width, int RowBits, bool Xor, bool Cut>
+void DrawRows(const Row (*glyphs)[Height], int x, int y, const unsigned char *text, int count) {
+    const int offset = x & 7, firstByte = x >> 3;  // x < 0 rounds down, as it should
+    auto onScreen = [](int at) { return !Cut || unsigned(at) < unsigned(ScreenRowBytes); };
+    for (int row = std::max(0, -y); row < Height && y + row < ScreenHeight; ++row) {
+        uint8_t *line = RasterScreen[y + row];
+        int at = firstByte;
+        uint32_t stream = 0;  // the low `pending` bits are still to be written
+        int pending = offset;
+        if (!Xor && onScreen(at)) stream = uint32_t(line[at] >> (8 - offset));  // left of the text
         for (int i = 0; i < count; ++i) {
-            gathered |= uint64_t(uint32_t(glyphs[text[i]][row]) << Shift) << (32 - bits);
-            bits += width;
-            if (bits >= 32) {
-                // Blank runs change nothing under exclusive-or.
-                if (mode != RasterBitsXor || (gathered >> 32) != 0)
-                    RasterBits(at, y + row, 32, uint32_t(gathered >> 32), mode);
-                gathered <<= 32;
-                bits -= 32;
-                at += 32;
+            stream = stream << Width | uint32_t(glyphs[text[i]][row]) >> (RowBits - Width);
+            pending += Width;
+            while (pending >= 8) {
+                pending -= 8;
+                uint8_t byte = uint8_t(stream >> pending);
+                if (onScreen(at)) line[at] = Xor ? uint8_t(line[at] ^ byte) : byte;
+                ++at;
             }
         }
-        if (bits > 0 && (mode != RasterBitsXor || gathered != 0))
-            RasterBits(at, y + row, bits, uint32_t(gathered >> 32), mode);
+        if (pending > 0 && onScreen(at)) {
+            uint8_t byte = uint8_t(stream << (8 - pending));
+            if (Xor) line[at] ^= byte;
+            else line[at] = uint8_t(byte | (line[at] & (0xFF >> pending)));  // right of the text
+        }
+    }
+}
+
+template <typename Row, int Height, int Width, int RowBits>
+void DrawCells(const Row (*glyphs)[Height], int x, int y, RasterBitsMode mode,
+               const unsigned char *text, int count) {
+    bool cut = x < 0 || x + count * Width > ScreenWidth;
+    if (mode == RasterBitsXor) {
+        if (cut) DrawRows<Row, Height, Width, RowBits, true, true>(glyphs, x, y, text, count);
+        else DrawRows<Row, Height, Width, RowBits, true, false>(glyphs, x, y, text, count);
+    } else {
+        if (cut) DrawRows<Row, Height, Width, RowBits, false, true>(glyphs, x, y, text, count);
+        else DrawRows<Row, Height, Width, RowBits, false, false>(glyphs, x, y, text, count);
     }
 }
 }  // namespace
@@ -59,9 +80,9 @@ void FontDrawChars(int x, int y, int rule, int font, const char *text, int count
         while (visible > 0 && text[visible - 1] == ' ') --visible;
     if (visible <= 0) return;
     auto *bytes = reinterpret_cast<const unsigned char *>(text);
-    if (font == SmallFont) DrawRows<uint8_t, 8, 24>(SmallGlyphs, x, y, width, mode, bytes, visible);
-    else if (font == LargeFont) DrawRows<uint16_t, 12, 16>(LargeGlyphs, x, y, width, mode, bytes, visible);
-    else DrawRows<uint16_t, 11, 16>(MediumGlyphs, x, y, width, mode, bytes, visible);
+    if (font == SmallFont) DrawCells<uint8_t, 8, 8, 8>(SmallGlyphs, x, y, mode, bytes, visible);
+    else if (font == LargeFont) DrawCells<uint16_t, 12, 16, 16>(LargeGlyphs, x, y, mode, bytes, visible);
+    else DrawCells<uint16_t, 11, 10, 16>(MediumGlyphs, x, y, mode, bytes, visible);
 }
 
 void FontDrawText(int x, int y, int rule, int font, const char *text) {

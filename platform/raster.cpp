@@ -35,28 +35,36 @@ bool RasterInkAt(int x, int y) {
     return (RasterScreen[y][x >> 3] >> (7 - (x & 7))) & 1;
 }
 
-void RasterSpan(int y, int x1, int x2, RasterMode mode) {
-    if (y < 0 || y >= ScreenHeight) return;
-    if (x1 > x2) std::swap(x1, x2);
-    x1 = std::max(x1, 0);
-    x2 = std::min(x2, ScreenWidth - 1);
-    if (x1 > x2) return;
-    uint8_t *row = RasterScreen[y];
+namespace {
+// Rows y1..y2 of the columns x1..x2, all on the screen: the edge masks are worked out once and
+// every byte between them is written whole.
+template <RasterMode Mode>
+void FillRowsIn(int x1, int y1, int x2, int y2) {
     int first = x1 >> 3, last = x2 >> 3;
     uint8_t headMask = uint8_t(0xFF >> (x1 & 7));
     uint8_t tailMask = uint8_t(0xFF << (7 - (x2 & 7)));
-    if (first == last) {
-        ApplyByte(row[first], headMask & tailMask, mode);
-        return;
+    if (first == last) headMask &= tailMask, tailMask = 0;
+    for (int y = y1; y <= y2; ++y) {
+        uint8_t *row = RasterScreen[y];
+        ApplyByte(row[first], headMask, Mode);
+        for (int b = first + 1; b < last; ++b) ApplyByte(row[b], 0xFF, Mode);
+        if (last > first) ApplyByte(row[last], tailMask, Mode);
     }
-    ApplyByte(row[first], headMask, mode);
-    for (int b = first + 1; b < last; ++b) ApplyByte(row[b], 0xFF, mode);
-    ApplyByte(row[last], tailMask, mode);
+}
+
+void FillRows(int x1, int y1, int x2, int y2, RasterMode mode) {
+    if (mode == RasterInk) FillRowsIn<RasterInk>(x1, y1, x2, y2);
+    else if (mode == RasterPaper) FillRowsIn<RasterPaper>(x1, y1, x2, y2);
+    else FillRowsIn<RasterInvert>(x1, y1, x2, y2);
+}
+}  // namespace
+
+void RasterSpan(int y, int x1, int x2, RasterMode mode) {
+    if (ClipRect(x1, y, x2, y)) FillRows(x1, y, x2, y, mode);
 }
 
 void RasterBox(int x1, int y1, int x2, int y2, RasterMode mode) {
-    if (!ClipRect(x1, y1, x2, y2)) return;
-    for (int y = y1; y <= y2; ++y) RasterSpan(y, x1, x2, mode);
+    if (ClipRect(x1, y1, x2, y2)) FillRows(x1, y1, x2, y2, mode);
 }
 
 void RasterPixel(int x, int y, RasterMode mode) {

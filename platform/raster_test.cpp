@@ -145,4 +145,49 @@ TEST_F(Raster, EveryFontHasGlyphsForPrintableAsciiDegreeAndPlusMinus) {
         EXPECT_NE(MediumGlyphs[c][3] | MediumGlyphs[c][4], 0) << c;
     }
 }
+
+// Text against a pixel-by-pixel drawing of the same glyphs: every font, every bit offset, both
+// rules, over a pattern, and cut at each edge of the screen.
+TEST_F(Raster, TextIsItsGlyphsPixelForPixelAtAnyOffsetAndCutAtTheEdges) {
+    struct Font {
+        int font, width, height;
+        bool (*ink)(unsigned char c, int row, int column);
+    } fonts[] = {
+        {SmallFont, 8, 8, [](unsigned char c, int r, int k) { return (SmallGlyphs[c][r] >> (7 - k) & 1) != 0; }},
+        {MediumFont, 10, 11, [](unsigned char c, int r, int k) { return (MediumGlyphs[c][r] >> (15 - k) & 1) != 0; }},
+        {LargeFont, 16, 12, [](unsigned char c, int r, int k) { return (LargeGlyphs[c][r] >> (15 - k) & 1) != 0; }},
+    };
+    const char text[] = "Kr\xF8 1:W";
+    const int length = int(sizeof text) - 1;
+    struct Place {
+        int x, y;
+    } places[] = {{120, 28}, {121, 30}, {122, 31}, {123, 32}, {124, 33}, {125, 34}, {126, 35},
+                  {127, 36}, {-13, 50}, {-200, 60}, {600, 70}, {633, 80}, {300, -5}, {310, 195}};
+    auto pattern = [] {
+        RasterClear();
+        for (int y = 0; y < 200; ++y)
+            for (int x = y % 5; x < 640; x += 5) RasterPixel(x, y, RasterInk);
+    };
+    for (const Font &f : fonts) {
+        for (int rule : {RuleXor, RuleOpaque}) {
+            for (const Place &p : places) {
+                pattern();
+                std::vector<uint8_t> expected = Snapshot();
+                for (int i = 0; i < length; ++i)
+                    for (int r = 0; r < f.height; ++r)
+                        for (int k = 0; k < f.width; ++k) {
+                            int x = p.x + i * f.width + k, y = p.y + r;
+                            if (x < 0 || x >= 640 || y < 0 || y >= 200) continue;
+                            uint8_t bit = uint8_t(0x80 >> (x % 8));
+                            uint8_t &byte = expected[y * 80 + x / 8];
+                            bool ink = f.ink(static_cast<unsigned char>(text[i]), r, k);
+                            if (rule == RuleXor) byte ^= ink ? bit : 0;
+                            else byte = ink ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
+                        }
+                FontDrawText(p.x, p.y, rule, f.font, text);
+                ASSERT_EQ(Snapshot(), expected) << "font " << f.font << " rule " << rule << " at " << p.x << "," << p.y;
+            }
+        }
+    }
+}
 }  // namespace

@@ -50,6 +50,41 @@ bool Covers(const PalWindow *window, int x, int y) {
                  x >= window->x1 + WinShadowWidth && x <= window->x2;
     return right || below;
 }
+
+// The bar's labels and pixels as last drawn. Drawing paints every box in ink and inverts the
+// label inside it, so the same labels drawn again over the same bar change nothing: the command
+// loop shows its labels before every key, and this keeps that from costing a redraw. A label
+// wider than its box inverts pixels outside it, which a second drawing would turn back: such a
+// bar is not kept.
+constexpr std::size_t KeptLabelLength = WinLabelBoxWidth / 8;
+static_assert(WinLabelBarY + 10 <= ScreenHeight, "the bar is ten rows high");
+char KeptLabels[10][KeptLabelLength + 1];
+uint8_t KeptBar[10][ScreenRowBytes];
+bool BarKept = false;
+
+const char *LabelText(const char *const *labels, int i) {
+    return labels && labels[i] ? labels[i] : "";
+}
+
+bool LabelBarUnchanged(const char *const *labels) {
+    if (!BarKept || std::memcmp(KeptBar, RasterScreen[WinLabelBarY], sizeof KeptBar) != 0)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (std::strcmp(KeptLabels[i], LabelText(labels, i)) != 0) return false;
+    return true;
+}
+
+void RememberLabelBar(const char *const *labels) {
+    BarKept = false;
+    for (int i = 0; i < 10; ++i) {
+        const char *label = LabelText(labels, i);
+        std::size_t length = std::strlen(label);
+        if (length > KeptLabelLength) return;
+        std::memcpy(KeptLabels[i], label, length + 1);
+    }
+    std::memcpy(KeptBar, RasterScreen[WinLabelBarY], sizeof KeptBar);
+    BarKept = true;
+}
 }  // namespace
 
 WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *title) {
@@ -92,6 +127,7 @@ int WinLabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
 void WinShowKeyLabels(const char *const *labels) {
     BarShown = true;
     BarSerial = Serial;
+    if (LabelBarUnchanged(labels)) return;
     for (int i = 0; i < 10; ++i) {
         int x = WinLabelBoxLeft(i);
         RasterBox(x, WinLabelBarY, x + WinLabelBoxWidth - 1, WinLabelBarY + 9, RasterInk);
@@ -102,6 +138,7 @@ void WinShowKeyLabels(const char *const *labels) {
             FontDrawText(x + (57 - 8 * length) / 2, WinLabelBarY + 1, RuleXor, SmallFont, label);
         }
     }
+    RememberLabelBar(labels);
 }
 
 uint16_t WinLabelKeyAt(int x, int y) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -127,6 +128,63 @@ TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
     std::vector<uint8_t> once = Snapshot();
     WinShowKeyLabels(labels);
     EXPECT_EQ(Snapshot(), once) << "the bar is repainted, not inverted";
+}
+
+// The bar is kept between calls that show the same labels; whatever changed since (the labels'
+// text, the bar's pixels) must still give exactly the bar a first drawing gives.
+TEST(KeyLabels, ABarShownAgainIsTheBarAFirstDrawingGives) {
+    const char *main[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", "Exit"};
+    const char *other[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", "Quit"};
+    auto firstDrawing = [](const char *const *labels) {
+        Pattern();
+        WinShowKeyLabels(labels);
+        return Snapshot();
+    };
+    const std::vector<uint8_t> withMain = firstDrawing(main), withOther = firstDrawing(other);
+    ASSERT_NE(withMain, withOther);
+
+    char last[8] = "Exit";  // a label the caller changes in place
+    const char *edited[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", last};
+    Pattern();
+    WinShowKeyLabels(edited);
+    std::strcpy(last, "Quit");
+    WinShowKeyLabels(edited);
+    EXPECT_EQ(Snapshot(), withOther) << "the same array with other text";
+
+    struct Damage {
+        const char *what;
+        int x1, y1, x2, y2;
+    } damages[] = {{"inside a box", 40, 192, 60, 195}, {"one pixel", 600, 199, 600, 199},
+                   {"the whole bar", 0, 190, 639, 199}};
+    for (const Damage &d : damages) {
+        Pattern();
+        WinShowKeyLabels(main);
+        RasterBox(d.x1, d.y1, d.x2, d.y2, RasterInvert);
+        WinShowKeyLabels(main);
+        // The gaps between the boxes are not the bar's: they keep the damage.
+        std::vector<uint8_t> expected = withMain;
+        for (int y = d.y1; y <= d.y2; ++y)
+            for (int x = d.x1; x <= d.x2; ++x) {
+                bool inBox = false;
+                for (int k = 0; k < 10; ++k) inBox = inBox || (x >= WinLabelBoxLeft(k) && x < WinLabelBoxLeft(k) + WinLabelBoxWidth);
+                if (!inBox) expected[y * 80 + x / 8] ^= uint8_t(0x80 >> (x % 8));
+            }
+        EXPECT_EQ(Snapshot(), expected) << d.what;
+    }
+}
+
+TEST(KeyLabels, ALabelWiderThanItsBoxIsDrawnEveryTime) {
+    // Eight characters reach three pixels past each side of the first box, where the glyphs
+    // invert the screen; a second drawing inverts them back.
+    const char *wide[10] = {"ABCDEFGH", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    RasterClear();
+    WinShowKeyLabels(wide);
+    int outside = 0;
+    for (int y = 191; y <= 198; ++y) outside += RasterInkAt(28, y) + RasterInkAt(29, y) + RasterInkAt(30, y);
+    ASSERT_GT(outside, 0);
+    WinShowKeyLabels(wide);
+    for (int y = 191; y <= 198; ++y)
+        for (int x = 28; x <= 30; ++x) EXPECT_FALSE(RasterInkAt(x, y)) << x << "," << y;
 }
 }  // namespace
 
