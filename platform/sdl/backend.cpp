@@ -13,10 +13,8 @@
 #include "platform/sdl/picture.h"
 
 namespace {
-constexpr int RowBytes = ScreenWidth / 8;
-
 SDL_Window *Window = nullptr;
-uint8_t Shown[ScreenHeight][RowBytes];  // what the window shows
+uint8_t Shown[ScreenHeight][ScreenRowBytes];  // what the window shows
 
 // Sends the rows that changed since the last wait: a band of neighbouring changed rows goes as
 // one rectangle, as wide as the bytes that changed in it.
@@ -28,12 +26,12 @@ void Present(ScreenBits screen) {
     }
     int bandTop = -1, bandFirst = 0, bandLast = 0;
     for (int y = 0; y < ScreenHeight; ++y) {
-        if (std::memcmp(Shown[y], screen[y], RowBytes) == 0) {
+        if (std::memcmp(Shown[y], screen[y], ScreenRowBytes) == 0) {
             if (bandTop >= 0) PictureBand(screen, bandTop, y, bandFirst, bandLast);
             bandTop = -1;
             continue;
         }
-        int first = 0, last = RowBytes - 1;
+        int first = 0, last = ScreenRowBytes - 1;
         while (Shown[y][first] == screen[y][first]) ++first;
         while (Shown[y][last] == screen[y][last]) --last;
         std::memcpy(Shown[y] + first, screen[y] + first, std::size_t(last - first + 1));

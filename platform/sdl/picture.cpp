@@ -14,7 +14,7 @@
 #endif
 
 namespace {
-constexpr int Width = 640, Height = 200, RowBytes = Width / 8;
+constexpr int Width = ScreenWidth, Height = ScreenHeight, RowBytes = ScreenRowBytes;
 
 struct Colour {
     uint8_t red, green, blue;
