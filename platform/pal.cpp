@@ -36,7 +36,7 @@ void LeaveGraphics() {
 }
 
 // The program's own key wait. The wheel scrolls only the platform's lists; a press on a labelled
-// box of the key-label bar is that box's function key.
+// box of the key-label bar is that box's function key, one on the top window's title bar Escape.
 uint16_t ProgramKey() {
     for (;;) {
         uint16_t code = KeyWait();
@@ -45,6 +45,7 @@ uint16_t ProgramKey() {
             int x, y;
             KeyPressPlace(x, y);
             if (uint16_t key = WinLabelKeyAt(x, y)) return key;
+            if (WinTopTitleAt(x, y)) return KeyEscape;
         }
         return code;
     }

@@ -94,6 +94,19 @@ TEST(PointerAnyKey, APressAnywhereClosesAWindowThatWaitsForAnyKey) {
     ExpectEveryKeyOnlyCloses("9", "F4", {Click(100, 100), Click(600, 20)}, "InvertBox 562 7 588 23");
 }
 
+TEST(PointerTitle, APressOnTheTopWindowsTitleBarIsEscape) {
+    // The data card configuration ends only on Escape; the calculator leaves on it. Their title
+    // bars: y 1 to 12 of the window at (30, 1), y 4 to 15 of the one at (113, 4).
+    ExpectSameRuns({{"F9 Down Enter" + Click(300, 3), "F9 Down Enter Esc"},
+                    {"F9 Down Enter" + Click(31, 12), "F9 Down Enter Esc"},
+                    {"F6" + Click(250, 15), "F6 Esc"}},
+                   " Esc");
+    // Just under the bar it is a press on the window like any other: the dialog stays.
+    HeadlessRun run = RunHeadless("F9 Down Enter" + Click(300, 13) + " @shot still Esc @shot left");
+    ASSERT_EQ(run.status, 3) << run.err;
+    EXPECT_NE(run.Shot("still"), run.Shot("left"));
+}
+
 TEST(PointerMenu, PressesOnTitlesAndItemsChooseAsTheirKeys) {
     // Titles at y 1 to 17: Elements x 1-104, Table 105-178, Help 179-242, Quit 243-306. The
     // Elements pull-down's items stand 17 pixels high from y 19.

@@ -33,12 +33,14 @@ void DrawShadow(int x1, int y1, int x2, int y2) {
     RasterChecker(x1 + WinShadowWidth, y2 + 1, x2, y2 + WinShadowHeight);
 }
 
-// The black bar across the top, one pixel taller than the title font, the title white in it.
-void DrawTitle(int style, int x1, int y1, int x2, const char *title) {
+// The black bar across the top, one pixel taller than the title font, the title white in it;
+// gives the bar's last row.
+int DrawTitle(int style, int x1, int y1, int x2, const char *title) {
     int font = (style & WinSmallTitle) ? SmallFont : MediumFont;
     RasterBox(x1, y1, x2, y1 + FontCellHeight(font), RasterInk);
     int width = FontCellWidth(font) * int(std::strlen(title));
     FontDrawText(x1 + (x2 - x1 + 1 - width) / 2, y1 + 1, RuleXor, font, title);
+    return y1 + FontCellHeight(font);
 }
 // The window or its shadow stands on the pixel (the shadow's strips as DrawShadow draws them).
 bool Covers(const PalWindow *window, int x, int y) {
@@ -91,7 +93,7 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     auto *window = static_cast<PalWindow *>(PalAlloc(sizeof(PalWindow)));
-    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial};
+    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial, -1};
     if (style & WinSaveUnder) {
         bool shadow = style & WinShadow;
         window->saved = RasterSave(x1, y1, x2 + (shadow ? WinShadowWidth : 0),
@@ -102,7 +104,8 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     RasterBox(x1, y1, x2, y2, RasterPaper);
     DrawFrame(x1, y1, x2, y2, style & WinFrameMask);
     if (style & WinShadow) DrawShadow(x1, y1, x2, y2);
-    if (title != nullptr && title[0] != '\0') DrawTitle(style, x1, y1, x2, title);
+    if (title != nullptr && title[0] != '\0')
+        window->titleBottom = DrawTitle(style, x1, y1, x2, title);
     return window;
 }
 
@@ -121,6 +124,8 @@ void WinClose(WindowHandle window) {
 }
 
 int WinOpenCount() { return OpenCount; }
+
+bool WinTopTitleAt(int x, int y) { return WinHolds(Top, x, y) && y <= Top->titleBottom; }
 
 int WinLabelBoxLeft(int key) { return 31 + 60 * key + 4 * (key / 4); }
 

@@ -11,6 +11,7 @@ struct PalWindow {
     PalWindow *below;   // the window opened before this one
     int traceId;        // the number the trace gives the program's own windows, else 0
     int serial;         // order of opening, for what lies above the key-label bar
+    int titleBottom;    // the last row of its title bar, or -1 for a window without a title
 };
 
 inline bool WinHolds(const PalWindow *window, int x, int y) {
@@ -30,3 +31,6 @@ void WinShowKeyLabels(const char *const *labels);
 // The key of the labelled box at a screen pixel, as the bar was last drawn and where no window
 // opened since covers it; 0 elsewhere (a box without a label, or no bar).
 uint16_t WinLabelKeyAt(int x, int y);
+// True for a pixel of the topmost window's title bar: a press there leaves the window as Escape
+// does, so a dialog that only Escape ends can be left with the pointer alone.
+bool WinTopTitleAt(int x, int y);
