@@ -9,6 +9,8 @@ set(KIV_PLATFORM_FILES
   platform/memory.cpp
   platform/raster.cpp
   platform/fonts.cpp
+  platform/screen_text.cpp
+  platform/screen_text_read.cpp
   platform/font_data.cpp
   platform/windows.cpp
   platform/keys.cpp

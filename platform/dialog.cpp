@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/memory.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 #include "platform/windows.h"
 
 namespace {
@@ -180,6 +181,7 @@ void ListDraw(DialogRecord *dialog, ControlRecord *control) {
         int row = list->top + r, y = rowsTop + r * rowHeight;
         if (row == list->current) RasterBox(x1 + 1, y, x2 - 1, y + rowHeight - 1, RasterInk);
         FontDrawChars(x1 + TextInset, y + 1, RuleXor, font, list->rows[row], fits);
+        if (row == list->current) TextMarkLast(TextHighlighted);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/font_data.h"
 #include "platform/pal.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 namespace {
 // One glyph row after another is shifted into a bit stream that starts at x's place in its byte,
@@ -76,6 +77,7 @@ void FontDrawChars(int x, int y, int rule, int font, const char *text, int count
     int length = 0;
     while (length < count && text[length]) ++length;
     int visible = std::min(length, (ScreenWidth - x + width - 1) / width);  // cells left of 640
+    if (ScreenTextOn) TextDrawn(x, y, rule, font, text, std::max(visible, 0));
     if (mode == RasterBitsXor)  // trailing blanks change nothing under exclusive-or
         while (visible > 0 && text[visible - 1] == ' ') --visible;
     if (visible <= 0) return;

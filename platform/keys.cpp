@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/pal.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 
 static_assert(KeyPointerPress == KeyPointer);
 
@@ -65,6 +66,7 @@ uint16_t KeyWait() {
     }
     for (;;) {
         uint16_t code = BackendWaitKey(RasterScreen);
+        TextWaited();  // the front end has read the screen's text
         if (code != KeyPointerPress) return code;
         if (TakePlace(LastPress)) return code;
     }

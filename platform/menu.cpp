@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 #include "platform/windows.h"
 
 namespace {
@@ -300,6 +301,7 @@ void MenuDrawRow(int x1, int y1, int x2, const char *text, int length, int textX
     }
     shown[count] = '\0';
     FontDrawText(textX, textY, RuleXor, MediumFont, shown);
+    if (highlighted) TextMarkLast(TextHighlighted);
     if (hotAt >= 0) {
         int left = textX + hotAt * 10;
         RasterSpan(textY + FontCellHeight(MediumFont), left, left + 8, RasterInvert);

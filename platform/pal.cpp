@@ -14,6 +14,7 @@
 #include "platform/menu.h"
 #include "platform/pick_list.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 #include "platform/trace.h"
 #include "platform/windows.h"
 
@@ -137,6 +138,12 @@ int TextWidth(int font, const char *text) {
     TraceResult(width);
     TraceEnd();
     return width;
+}
+
+// Not traced: the words change no pixel, and a trace line here would change the trace of every
+// run, which is the record of what the program draws.
+void DescribeImage(int x1, int y1, int x2, int y2, const char *const *parts) {
+    if (ScreenTextOn) TextImage(x1, y1, x2, y2, parts);
 }
 
 WindowHandle OpenWindow(int style, int x1, int y1, int x2, int y2, const char *title) {

@@ -168,6 +168,10 @@ void PutImage(int x, int y, int rule, const uint8_t *image);
 void InvertBox(int x1, int y1, int x2, int y2);
 void DrawText(int x, int y, int rule, int font, const char *text);
 int TextWidth(int font, const char *text);
+// What the part (x1, y1)-(x2, y2) of an image shows, in words (the parts, joined by ", "), for
+// those who read the screen as text. Like InvertBox it shows and hides: the same words for the
+// same place again take them away.
+void DescribeImage(int x1, int y1, int x2, int y2, const char *const *parts);
 
 WindowHandle OpenWindow(int style, int x1, int y1, int x2, int y2, const char *title);
 void CloseWindow(WindowHandle window);

@@ -6,6 +6,7 @@
 
 #include "platform/memory.h"
 #include "platform/pal.h"
+#include "platform/screen_text.h"
 
 uint8_t RasterScreen[ScreenHeight][ScreenRowBytes];
 
@@ -28,7 +29,10 @@ inline bool ClipRect(int &x1, int &y1, int &x2, int &y2) {
 }
 }  // namespace
 
-void RasterClear() { std::memset(RasterScreen, 0, sizeof RasterScreen); }
+void RasterClear() {
+    std::memset(RasterScreen, 0, sizeof RasterScreen);
+    if (ScreenTextOn) TextClear();
+}
 
 bool RasterInkAt(int x, int y) {
     if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return false;
@@ -64,7 +68,9 @@ void RasterSpan(int y, int x1, int x2, RasterMode mode) {
 }
 
 void RasterBox(int x1, int y1, int x2, int y2, RasterMode mode) {
-    if (ClipRect(x1, y1, x2, y2)) FillRows(x1, y1, x2, y2, mode);
+    if (!ClipRect(x1, y1, x2, y2)) return;
+    if (ScreenTextOn && mode != RasterInvert) TextBoxFilled(x1, y1, x2, y2);
+    FillRows(x1, y1, x2, y2, mode);
 }
 
 void RasterPixel(int x, int y, RasterMode mode) {

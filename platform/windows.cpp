@@ -7,6 +7,7 @@
 
 #include "platform/fonts.h"
 #include "platform/memory.h"
+#include "platform/screen_text.h"
 
 namespace {
 PalWindow *Top = nullptr;
@@ -40,6 +41,7 @@ int DrawTitle(int style, int x1, int y1, int x2, const char *title) {
     RasterBox(x1, y1, x2, y1 + FontCellHeight(font), RasterInk);
     int width = FontCellWidth(font) * int(std::strlen(title));
     FontDrawText(x1 + (x2 - x1 + 1 - width) / 2, y1 + 1, RuleXor, font, title);
+    TextMarkLast(TextTitle);
     return y1 + FontCellHeight(font);
 }
 // The window or its shadow stands on the pixel (the shadow's strips as DrawShadow draws them).
@@ -94,11 +96,10 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     if (y1 > y2) std::swap(y1, y2);
     auto *window = static_cast<PalWindow *>(PalAlloc(sizeof(PalWindow)));
     *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial, -1};
-    if (style & WinSaveUnder) {
-        bool shadow = style & WinShadow;
-        window->saved = RasterSave(x1, y1, x2 + (shadow ? WinShadowWidth : 0),
-                                   y2 + (shadow ? WinShadowHeight : 0));
-    }
+    bool shadow = style & WinShadow;
+    int coveredX2 = x2 + (shadow ? WinShadowWidth : 0), coveredY2 = y2 + (shadow ? WinShadowHeight : 0);
+    if (style & WinSaveUnder) window->saved = RasterSave(x1, y1, coveredX2, coveredY2);
+    TextWindowOpened(window, x1, y1, coveredX2, coveredY2);
     Top = window;
     ++OpenCount;
     RasterBox(x1, y1, x2, y2, RasterPaper);
@@ -116,6 +117,7 @@ void WinClose(WindowHandle window) {
         if (*link == window) {
             *link = window->below;
             --OpenCount;
+            TextWindowClosed(window);
             RasterRestore(window->saved);
             PalFree(window);
             return;
@@ -138,6 +140,7 @@ void WinShowKeyLabels(const char *const *labels) {
         RasterBox(x, WinLabelBarY, x + WinLabelBoxWidth - 1, WinLabelBarY + 9, RasterInk);
         const char *label = labels ? labels[i] : nullptr;
         Labelled[i] = label != nullptr && label[0] != '\0';
+        TextKeyLabel(i, label);
         if (Labelled[i]) {
             int length = int(std::strlen(label));
             FontDrawText(x + (57 - 8 * length) / 2, WinLabelBarY + 1, RuleXor, SmallFont, label);

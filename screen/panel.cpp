@@ -13,6 +13,10 @@ char PanelLine2[PanelLineSize];
 void ToggleSelectedElement() {
     int x = CellX[CurrentElement], y = CellY[CurrentElement];
     InvertBox(x, y, x + CursorWidth - 1, y + CursorHeight - 1);
+    // The picture's words for the cell under the cursor.
+    const char *const cursorWords[] = {ElementName[CurrentElement], ElementSymbol[CurrentElement],
+                                       AtomicNumberText[CurrentElement], nullptr};
+    DescribeImage(x, y, x + CursorWidth - 1, y + CursorHeight - 1, cursorWords);
     ClassifyElement(CurrentElement);
     if (CalculatorActive != 0) return;  // the calculator's window covers the panel
     DrawText(PanelX, PanelNameY, RuleXor, LargeFont, ElementName[CurrentElement]);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "elements/element_tables.h"
 #include "platform/pal.h"
 #include "screen/cell_table.h"
 #include "screen/screen.h"
@@ -195,6 +196,28 @@ void InvertGroup(const Group &group) {
     }
 }
 
+bool CoversCell(const Group &group, int element) {
+    int x = CellX[element], y = CellY[element];
+    for (int i = 0; i < group.count; ++i) {
+        const Box &box = group.boxes[i];
+        if (box.x1 <= x && x + CursorWidth - 1 <= box.x2 && box.y1 <= y && y + CursorHeight - 1 <= box.y2)
+            return true;
+    }
+    return false;
+}
+
+// The picture's words while a group is shown: the names of the elements whose cells it covers,
+// in atomic-number order. Given twice, they are taken away again, like the inversion.
+const char *GroupWords[ElementCount + 1];
+
+void DescribeGroup(const Group &group) {
+    int count = 0;
+    for (int i = 0; i < ElementCount; ++i)
+        if (CoversCell(group, i)) GroupWords[count++] = ElementName[i];
+    GroupWords[count] = nullptr;
+    DescribeImage(PictureX, PictureY, PictureX + 540, PictureY + 180, GroupWords);  // 541 x 181
+}
+
 void RunView(const View &view) {
     ShowKeyLabels(BlankKeyLabels);
     DrawText(PanelX, PanelLine1Y, RuleOpaque, SmallFont, PanelRowBlanks);
@@ -204,10 +227,12 @@ void RunView(const View &view) {
 
     const Group &group = view.groups[row];
     InvertGroup(group);
+    DescribeGroup(group);
     DrawText(CaptionX, CaptionY, RuleOpaque, MediumFont, group.caption);
     ShowKeyLabels(PressAnyKeyLabels);
     GetKey();
     InvertGroup(group);
+    DescribeGroup(group);
     DrawText(CaptionX, CaptionY, RuleOpaque, MediumFont, CaptionBlanks);
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/raster.h"
+#include "platform/screen_text.h"
 #include "platform/trace.h"
 
 namespace {
@@ -17,18 +18,21 @@ bool NoGraphics = false;
 
 bool Stopped = false;  // a screenshot refused the run: no more are written on the way out
 
-// Writes the screenshots that stand before the next key. A link in a screenshot's place ends
-// the run with status 2.
+// Writes the screenshots and the screen's texts that stand before the next key. A link in a
+// file's place ends the run with status 2.
 void TakePendingShots(ScreenBits screen) {
     while (!Stopped && Next < Script.size() && Script[Next].shot) {
+        const ScriptItem &item = Script[Next];
+        const char *what = item.text ? "text file" : "screenshot";
         std::string path;
-        ShotResult result = WriteShot(ShotFolder, Script[Next].name, screen, path);
+        ShotResult result = item.text ? WriteScreenText(ShotFolder, item.name, path)
+                                      : WriteShot(ShotFolder, item.name, screen, path);
         ++Next;
         if (result == ShotFailed)
-            std::fprintf(stderr, "kiv-headless: cannot write screenshot %s\n", Script[Next - 1].name.c_str());
+            std::fprintf(stderr, "kiv-headless: cannot write %s %s\n", what, Script[Next - 1].name.c_str());
         if (result == ShotIsALink) {
             Stopped = true;
-            std::fprintf(stderr, "kiv-headless: screenshot '%s' is a link; not followed\n", path.c_str());
+            std::fprintf(stderr, "kiv-headless: %s '%s' is a link; not followed\n", what, path.c_str());
             std::exit(2);
         }
     }
@@ -40,6 +44,9 @@ void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool 
     Next = 0;
     ShotFolder = std::move(shotFolder);
     NoGraphics = noGraphics;
+    // The screen's text is kept only for a script that reads it.
+    for (const ScriptItem &item : Script)
+        if (item.text) TextStart();
 }
 
 void HeadlessFinish() { TakePendingShots(RasterScreen); }

@@ -8,10 +8,11 @@
 #include "platform/backend.h"
 
 struct ScriptItem {
-    bool shot;         // a screenshot directive rather than a key
-    uint16_t code;     // the key code; KeyPointerPress for a press
-    std::string name;  // the screenshot's name
+    bool shot;           // a directive (@shot or @text) rather than a key
+    uint16_t code;       // the key code; KeyPointerPress for a press
+    std::string name;    // the screenshot's or the text file's name
     int x = -1, y = -1;  // a press's screen pixel
+    bool text = false;   // @text: the screen's text rather than a screenshot
 };
 
 // Parses a key script. On a bad token returns false with a one-line message in error.
@@ -22,6 +23,9 @@ enum ShotResult { ShotWritten, ShotFailed, ShotIsALink };
 // file last tried.
 ShotResult WriteShot(const std::string &folder, const std::string &name, ScreenBits screen,
                      std::string &path);
+
+// Writes NAME.txt, the screen's text, into folder the same way.
+ShotResult WriteScreenText(const std::string &folder, const std::string &name, std::string &path);
 
 // The run as the command line set it up; the backend plays the script.
 void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics);

@@ -1,5 +1,5 @@
 // The key script: white-space separated tokens, '#' comments to the end of the line, key names
-// case-insensitive, single characters as they stand, 0xHHHH codes and @shot directives.
+// case-insensitive, single characters as they stand, 0xHHHH codes, and @shot and @text directives.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -112,6 +112,7 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
     int line = 1;
     std::size_t lineStart = 0;
     bool wantShotName = false;
+    std::string directive;  // the one waiting for its name
     int shotLine = 0, shotColumn = 0;
     while (i < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[i]);
@@ -134,16 +135,18 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
         }
         if (wantShotName) {
             if (!SafeShotName(token)) {
-                error = "bad screenshot name " + Where(token, line, column) +
+                error = std::string(directive == "@text" ? "bad text file name " : "bad screenshot name ") +
+                        Where(token, line, column) +
                         " (letters, digits, '-', '_' and '.', not starting with '.')";
                 return false;
             }
-            items.push_back({true, 0, token});
+            items.push_back({true, 0, token, -1, -1, directive == "@text"});
             wantShotName = false;
             continue;
         }
-        if (token == "@shot") {
+        if (token == "@shot" || token == "@text") {
             wantShotName = true;
+            directive = token;
             shotLine = line, shotColumn = column;
             continue;
         }
@@ -166,7 +169,7 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
         items.push_back({false, code, {}});
     }
     if (wantShotName) {
-        error = "@shot without a name " + Where("@shot", shotLine, shotColumn);
+        error = directive + " without a name " + Where(directive, shotLine, shotColumn);
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // Screenshots of the 640 x 200 screen: binary PBM (1 = ink) and a 1:1 PNG (ink black), the PNG
-// written with stored deflate blocks so the runner needs no image library.
+// written with stored deflate blocks so the runner needs no image library; and the screen's text.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "platform/screen_text.h"
 
 namespace {
 constexpr int Width = ScreenWidth, Height = ScreenHeight, RowBytes = ScreenRowBytes;
@@ -93,4 +94,11 @@ ShotResult WriteShot(const std::string &folder, const std::string &name, ScreenB
     if (result != ShotWritten) return result;
     path = base + ".png";
     return WriteFile(path, png.data(), png.size());
+}
+
+ShotResult WriteScreenText(const std::string &folder, const std::string &name, std::string &path) {
+    std::vector<char> text(1 << 17);
+    int length = TextRead(text.data(), int(text.size()), false);
+    path = (folder.empty() ? std::string(".") : folder) + "/" + name + ".txt";
+    return WriteFile(path, text.data(), std::size_t(length));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/keys.h"
+#include "platform/screen_text.h"
 
 // The page's key queue gives a palmtop key code, or WebCharFlag plus a printable character
 // typed, which becomes the code of the US-keyboard key that types it.
@@ -19,23 +20,31 @@ EM_JS(void, WebShow, (const uint8_t *bits, int size), {
 });
 // Copies KIV.CFG to the browser's storage when its bytes have changed since the last copy.
 EM_JS(void, WebKeepSettings, (), { Module.kivKeepSettings(); });
+// The screen's text with its changes, for the page's screen reader (web/screen_text.js).
+EM_JS(void, WebScreenText, (const char *text), { Module.kivScreenText(UTF8ToString(text)); });
 EM_ASYNC_JS(int, WebNextKey, (), { return await Module.kivNextKey(); });
 EM_ASYNC_JS(void, WebSleep, (int milliseconds), { await Module.kivSleep(milliseconds); });
 
 namespace {
+char ScreenText[1 << 16];  // the page always reads it, so it is kept from the start
+
 void Show(ScreenBits screen) { WebShow(&screen[0][0], ScreenBytes); }
 }  // namespace
 
 // The platform tells of every save, and the page copies the file out then.
 bool BackendOpen() {
     BackendSettingsSaved = WebKeepSettings;
-    return WebOpen() != 0;
+    if (WebOpen() == 0) return false;
+    TextStart();
+    return true;
 }
 
 void BackendClose() { WebClose(); }
 
 uint16_t BackendWaitKey(ScreenBits screen) {
     Show(screen);
+    TextRead(ScreenText, int(sizeof ScreenText), true);
+    WebScreenText(ScreenText);
     for (;;) {
         int code = WebNextKey();
         if (code & WebCharFlag) {

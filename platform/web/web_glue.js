@@ -112,6 +112,14 @@
     context.putImageData(image, 0, 0);
   };
 
+  // The screen's text at each key wait (TextRead's lines with their change column), kept for
+  // the page's reader of it, web/screen_text.js.
+  Module['kivText'] = '';
+  Module['kivScreenText'] = function (text) {
+    Module['kivText'] = text;
+    if (Module['kivOnScreenText']) Module['kivOnScreenText'](text);
+  };
+
   // ---- KIV.CFG in the browser's storage, byte for byte (base64 in localStorage) ----
 
   function StoredSettings() {
