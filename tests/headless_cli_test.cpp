@@ -116,6 +116,8 @@ TEST(Runner, BadTokensNameTheTokenAndItsPlace) {
         {"Up\n  0x12345", "'0x12345' at line 2, column 3"},
         {"@shot", "@shot"},
         {"@shot ../escape Esc", "../escape"},
+        {"Esc @text", "@text without a name '@text' at line 1, column 5"},
+        {"@text .hidden", "bad text file name '.hidden'"},
         {"F11", "'F11'"},
         // Presses: two decimal numbers on the screen, 0 <= X < 640 and 0 <= Y < 200.
         {"Click:640,0", "'Click:640,0' at line 1, column 1"},
@@ -207,6 +209,20 @@ TEST(Runner, ShotsAreWrittenAtTheNextWaitOrAtTheExit) {
     EXPECT_EQ(run.File("after.png").substr(1, 3), "PNG");
     // The bar's window covers the top row; the first shot shows the frame there.
     EXPECT_EQ(before[0], 0xFF);
+}
+
+// The screen's text changes nothing else: the trace and the screenshots are those of the same
+// keys without it.
+TEST(Runner, TextsAreWrittenAtTheNextWaitOrAtTheExitAndChangeNothingElse) {
+    const std::string keys = "F4 @shot a x Menu Down @shot b Esc Esc F7 Enter @shot c x Esc";
+    HeadlessRun plain = RunHeadless(keys);
+    HeadlessRun read = RunHeadless("@text start " + keys + " @text end");
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.trace, plain.trace);
+    for (const char *shot : {"a", "b", "c"}) EXPECT_EQ(read.Shot(shot), plain.Shot(shot)) << shot;
+    EXPECT_EQ(read.File("start.txt").rfind("screen\n  Hydrogen, H, 1\n", 0), 0u) << read.File("start.txt");
+    // At the exit the screen stands as the program left it: the cursor and panel hidden.
+    EXPECT_EQ(read.File("end.txt").rfind("screen\n  Version 3.30\n", 0), 0u) << read.File("end.txt");
 }
 
 TEST(Runner, OutOfMemoryEndsWithTheFatalLineAndStatus99) {
