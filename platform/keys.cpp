@@ -66,7 +66,7 @@ uint16_t KeyWait() {
     }
     for (;;) {
         uint16_t code = BackendWaitKey(RasterScreen);
-        TextWaited();  // the front end has read the screen's text
+        if (ScreenTextOn) TextWaited();  // the front end has read the screen's text
         if (code != KeyPointerPress) return code;
         if (TakePlace(LastPress)) return code;
     }

@@ -140,7 +140,7 @@ void WinShowKeyLabels(const char *const *labels) {
         RasterBox(x, WinLabelBarY, x + WinLabelBoxWidth - 1, WinLabelBarY + 9, RasterInk);
         const char *label = labels ? labels[i] : nullptr;
         Labelled[i] = label != nullptr && label[0] != '\0';
-        TextKeyLabel(i, label);
+        if (ScreenTextOn) TextKeyLabel(i, label);
         if (Labelled[i]) {
             int length = int(std::strlen(label));
             FontDrawText(x + (57 - 8 * length) / 2, WinLabelBarY + 1, RuleXor, SmallFont, label);

@@ -148,6 +148,7 @@ TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
     std::filesystem::create_directory(shots);
     std::filesystem::create_symlink(folder + "/outside.pbm", shots + "/link.pbm");
     std::filesystem::create_symlink(folder + "/outside.png", shots + "/pnglink.png");
+    std::filesystem::create_symlink(folder + "/outside.txt", shots + "/textlink.txt");
     std::ofstream(folder + "/nul.keys", std::ios::binary) << std::string("Up\n  Es\0c Esc", 13);
     struct Case {
         const char *what;
@@ -172,6 +173,8 @@ TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
          "kiv-headless: screenshot '" + shots + "/link.pbm' is a link; not followed\n"},
         {"a link in the PNG's place", "@shot pnglink Esc", {.arguments = {"--shots", shots}}, 2,
          "kiv-headless: screenshot '" + shots + "/pnglink.png' is a link; not followed\n"},
+        {"a link in a text file's place", "@text textlink Esc", {.arguments = {"--shots", shots}}, 2,
+         "kiv-headless: text file '" + shots + "/textlink.txt' is a link; not followed\n"},
     };
     for (const Case &c : cases) {
         HeadlessRun run = RunHeadless(c.keys, c.options);
@@ -180,6 +183,7 @@ TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
     }
     EXPECT_FALSE(std::filesystem::exists(folder + "/outside.pbm"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/outside.png"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/outside.txt"));
     EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/fine.png")) << "shots before a link are kept";
     EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/pnglink.pbm"));
     std::filesystem::remove_all(folder);

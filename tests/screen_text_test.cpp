@@ -268,6 +268,11 @@ TEST(ScreenText, TheConfigurationChooserAndBothDialogsRead) {
     std::string lines = TraceSlice(first.run.TraceLines(), "PickList \"Blank Display Line 1").at(0);
     std::string choices = Unquote(lines.substr(lines.find('"'), lines.find("\" ") - lines.find('"') + 1));
     EXPECT_EQ(Section(first.text, "window"), "window\n" + PickRows(choices, 2, 0, 8));
+    // The second list opens after the first, wherever the first ended.
+    TextRun second = ReadAfter("F9 Enter Enter End");
+    lines = TraceSlice(second.run.TraceLines(), "PickList \"Blank Display Line 2").at(0);
+    choices = Unquote(lines.substr(lines.find('"'), lines.find("\" ") - lines.find('"') + 1));
+    EXPECT_EQ(Section(second.text, "window"), "window\n" + PickRows(choices, 17, 10, 8));
     TextRun card = ReadAfter("F9 Down Enter");
     EXPECT_EQ(card.text, "window Data Card Configuration\n" + DrawnRows(card.run, "OpenWindow") +
                              "screen\n" +

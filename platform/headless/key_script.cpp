@@ -144,7 +144,7 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
             wantShotName = false;
             continue;
         }
-        if (token == "@shot" || token == "@text") {
+        if (token[0] == '@' && (token == "@shot" || token == "@text")) {
             wantShotName = true;
             directive = token;
             shotLine = line, shotColumn = column;
