@@ -53,7 +53,9 @@
     return sections;
   }
 
-  function RowText(row) { return row.text.trim(); }
+  // The dotted leaders of the menus and the help ("Info ....... F2") would be read out dot by
+  // dot: they become a pause.
+  function RowText(row) { return row.text.replace(/\s*\.{2,}\s*/g, ', ').trim(); }
 
   // A window that opened: its title and every row. Otherwise what was drawn anew; in a menu or
   // a list, whose rows are all drawn again at each key, only the highlighted row. The key

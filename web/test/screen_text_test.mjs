@@ -55,12 +55,15 @@ function HeadlessText(tokens) {
   }
 }
 
+// As the page gives a row to a screen reader: dotted leaders become a pause.
+function Spoken(text) { return text.replace(/\s*\.{2,}\s*/g, ', ').trim(); }
+
 function Sections(text) {
   const sections = [];
   for (const line of text.split('\n')) {
     if (line === '') continue;
     if (line[0] !== ' ' && line[0] !== '>') sections.push({ heading: line, rows: [] });
-    else sections.at(-1).rows.push({ text: line.slice(2).trim(), highlighted: line[0] === '>' });
+    else sections.at(-1).rows.push({ text: Spoken(line.slice(2)), highlighted: line[0] === '>' });
   }
   return sections;
 }
@@ -106,7 +109,9 @@ describe('the live region', () => {
       assert.equal(await Said(), said);
     }
     await PressKeys(page, ['Esc', 'Menu', 'Down', 'Down']);
-    assert.equal(await Said(), 'User Data .. F3');
+    assert.equal(await Said(), 'User Data, F3');
+    await PressKeys(page, ['Down']);
+    assert.equal(await Said(), 'All Data, F4');
     await PressKeys(page, ['Esc', 'Esc', 'F5', 'Down', 'Enter', 'Down']);
     assert.equal(await Said(), 'He');
   });
