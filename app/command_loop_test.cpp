@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 // The calls a run makes after its first pass's key, up to the end.
@@ -26,7 +27,7 @@ TEST(CommandLoop, APassShowsTheLabelsAndSelectionAroundOneKey) {
     std::size_t key = 0;
     while (key < pass.size() && pass[key].rfind("GetKey", 0) != 0) ++key;
     ASSERT_LT(key, pass.size());
-    EXPECT_EQ(pass[key], "GetKey = 19712");
+    EXPECT_EQ(pass[key], GetKeyLine(KeyRight));
     // The same calls again right after the key hide the selection; then the next pass begins
     // with the cursor one element to the right.
     for (std::size_t i = 1; i < key; ++i) EXPECT_EQ(pass[key + i], pass[i]) << i;
@@ -69,13 +70,13 @@ TEST(CommandLoop, MenuChoicesDoExactlyWhatTheirKeysDo) {
 TEST(CommandLoop, TheMenuResultIsTheChosenKeyCode) {
     struct Case {
         const char *keys;
-        const char *line;
+        std::string line;
     } cases[] = {
-        {"Menu Enter Enter Esc Esc", "RunMenu 0 0 = 15360"},
-        {"Menu Esc Esc", "RunMenu 0 0 = 65535"},
-        {"Menu q", "RunMenu 0 0 = 17408"},
-        {"Menu e x", "RunMenu 0 0 = 17408"},
-        {"Menu h a Esc Esc", "RunMenu 0 0 = 21504"},
+        {"Menu Enter Enter Esc Esc", Returning(Call("RunMenu", {0, 0}), KeyF2)},
+        {"Menu Esc Esc", Returning(Call("RunMenu", {0, 0}), MenuEscaped)},
+        {"Menu q", Returning(Call("RunMenu", {0, 0}), KeyF10)},
+        {"Menu e x", Returning(Call("RunMenu", {0, 0}), KeyF10)},
+        {"Menu h a Esc Esc", Returning(Call("RunMenu", {0, 0}), KeyShiftF1)},
     };
     for (const Case &c : cases) {
         HeadlessRun run = RunHeadless(c.keys);

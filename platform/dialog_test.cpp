@@ -2,6 +2,7 @@
 // highlight, the window's geometry, and the screen and memory given back by CloseDialog.
 #include "platform/dialog.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -301,6 +302,21 @@ TEST(Dialog, AControlThatAnswersKeyEndsEndsTheDialog) {
         DlgClose(&dialog);
         EXPECT_EQ(PalMemoryInUse(), memory) << c.keys;
     }
+}
+
+// A key script that runs dry inside the test binary fails the running test, and the dialog ends
+// on the Escape given instead, so the tests after it still run.
+TEST(Dialog, AKeyScriptThatRunsDryFailsTheTestAndEndsTheDialog) {
+    ListFixture f;
+    DlgInit(&f.dialog);
+    Fill(f, Symbols);
+    DlgShow(&f.dialog, 145, 14, "List");
+    Play("Down");
+    int end = 0;
+    EXPECT_NONFATAL_FAILURE(end = DlgRun(&f.dialog, nullptr), "key script ran out");
+    EXPECT_EQ(end, CharEscape);
+    EXPECT_EQ(DlgGetSelection(&f.dialog, 0), 1);
+    DlgClose(&f.dialog);
 }
 
 TEST(DialogDeathTest, RowsPastTheBudgetEndTheProgramThroughPalMemFail) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 #include "tests/window_checks.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST(PointerLabels, ABoxWithoutALabelOrAGapIsAPressOnTheScreen) {
         HeadlessRun run = RunHeadless(c.keys + " Esc Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> keys = Matching(run, "GetKey");
-        EXPECT_NE(std::find(keys.begin(), keys.end(), "GetKey = 65024"), keys.end()) << c.keys;
+        EXPECT_NE(std::find(keys.begin(), keys.end(), GetKeyLine(KeyPointer)), keys.end())
+            << c.keys;
         EXPECT_EQ(Matching(run, "GetPointerPlace"), std::vector<std::string>{c.place});
     }
 }
@@ -138,8 +140,9 @@ TEST(PointerMenu, TheItemChosenByAPressIsRememberedLikeAKeysChoice) {
     HeadlessRun run = RunHeadless("Menu" + Click(140, 9) + Click(200, 44) + " Esc Menu Enter Enter");
     std::vector<std::string> menus = Matching(run, "RunMenu");
     ASSERT_EQ(menus.size(), 2u) << run.err;
-    EXPECT_EQ(menus[0], "RunMenu 0 0 = 16896");  // F8
-    EXPECT_EQ(menus[1], "RunMenu 0 0 = 16896");  // the bar opens on Table, the pull on Families
+    EXPECT_EQ(menus[0], Returning(Call("RunMenu", {0, 0}), KeyF8));
+    // The bar opens on Table, the pull-down on Families.
+    EXPECT_EQ(menus[1], Returning(Call("RunMenu", {0, 0}), KeyF8));
 }
 
 TEST(PointerPickList, RowsChooseOutsideIsEscapeAndTheWheelMoves) {
@@ -191,7 +194,7 @@ TEST(PointerProgram, TheWheelAndAPressWithoutAPlaceNeverReachTheProgram) {
     // A raw pointer code with no press behind it, and wheel steps on the main screen.
     HeadlessRun run = RunHeadless("@shot first 0xFE00 WheelUp WheelDown 0xFE02 @shot last Esc");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Matching(run, "GetKey"), std::vector<std::string>{"GetKey = 283"});
+    EXPECT_EQ(Matching(run, "GetKey"), std::vector<std::string>{GetKeyLine(KeyEscape)});
     EXPECT_EQ(run.Shot("first"), run.Shot("last"));
 }
 }  // namespace

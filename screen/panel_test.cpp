@@ -62,9 +62,9 @@ TEST(Panel, HydrogenShowsItsNameNumberAndWeightByExclusiveOr) {
     std::vector<std::string> pass = TraceSlice(run.TraceLines(), "InvertBox", "GetKey");
     std::vector<std::string> expected = {
         "InvertBox 52 7 78 23",
-        "DrawText 120 28 3 4108 \"Hydrogen\"",
-        "DrawText 120 43 3 2056 \"ATOMIC NUMBER: 1                  \"",
-        "DrawText 120 53 3 2056 \"ATOMIC WEIGHT: 1.0079                \"",
+        Call("DrawText", {120, 28, RuleXor, LargeFont, "Hydrogen"}),
+        Call("DrawText", {120, 43, RuleXor, SmallFont, "ATOMIC NUMBER: 1                  "}),
+        Call("DrawText", {120, 53, RuleXor, SmallFont, "ATOMIC WEIGHT: 1.0079                "}),
     };
     EXPECT_EQ(pass, expected);
 }

@@ -76,13 +76,14 @@ TEST(TablePress, APressMovesTheCursorAndASecondOneOpensTheCard) {
         std::vector<std::string> lines = run.TraceLines();
         int presses = 0, places = 0;
         for (const std::string &line : lines) {
-            presses += line == "GetKey = 65024";
+            presses += line == GetKeyLine(KeyPointer);
             places += Starts(line, "GetPointerPlace = ");
         }
         EXPECT_EQ(presses, int(std::count(c.keys.begin(), c.keys.end(), ':'))) << c.keys;
         EXPECT_EQ(places, presses) << c.keys;
         bool card = false;
-        for (const std::string &line : lines) card = card || Starts(line, "OpenWindow 82");
+        for (const std::string &line : lines)
+            card = card || Starts(line, Call("OpenWindow", {WinPopupBold}));
         EXPECT_EQ(card, c.card) << c.keys;
         // The pass after the last press shows the cursor where it went.
         std::vector<std::string> after = TraceSlice(lines, "GetPointerPlace");
@@ -123,7 +124,8 @@ TEST(TablePress, TheCalculatorTakesCellsAndCountsByPointer) {
     ASSERT_EQ(byPointer.status, 0) << byPointer.err;
     EXPECT_EQ(byPointer.Shot("last"), byKeys.Shot("last"));
     std::vector<std::string> lines = byPointer.TraceLines();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "DrawText 120 42 3 2571 \"Mwt = 18.0152\""),
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        Call("DrawText", {120, 42, RuleXor, MediumFont, "Mwt = 18.0152"})),
               lines.end());
     // Presses on no cell (the window, the blank boxes) change nothing.
     HeadlessRun idle = RunHeadless("F6 @shot first" + Click(250, 30) + Click(423, 195) +

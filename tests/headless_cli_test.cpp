@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 const std::vector<std::string> StartUpTrace = {
@@ -33,11 +34,11 @@ const std::vector<std::string> StartUpTrace = {
     "DrawLine 0 199 29 199",
     "DrawLine 0 198 29 198",
     "PutImage 50 5 0 541x181",
-    "DrawText 35 149 8 2056 \"Lanthanide\"",
-    "DrawText 35 157 8 2056 \"Series\"",
-    "DrawText 35 169 8 2056 \"Actinide\"",
-    "DrawText 35 177 8 2056 \"Series\"",
-    "DrawText 430 131 8 2571 \"Version 3.30\"",
+    Call("DrawText", {35, 149, RuleOpaque, SmallFont, "Lanthanide"}),
+    Call("DrawText", {35, 157, RuleOpaque, SmallFont, "Series"}),
+    Call("DrawText", {35, 169, RuleOpaque, SmallFont, "Actinide"}),
+    Call("DrawText", {35, 177, RuleOpaque, SmallFont, "Series"}),
+    Call("DrawText", {430, 131, RuleOpaque, MediumFont, "Version 3.30"}),
     "ShowKeyLabels \"Help\" \"Info\" \"Data\" \"AllData\" \"Find\" \"MWC\" \"State\" \"Family\" "
     "\"Config\" \"Exit\"",
     "InvertBox 52 7 78 23",
@@ -195,9 +196,9 @@ TEST(Runner, KeyNamesAreCaseInsensitiveAndCharactersAreTheirOwnCodes) {
     std::vector<std::string> keys;
     for (const std::string &line : run.TraceLines())
         if (line.rfind("GetKey", 0) == 0) keys.push_back(line);
-    std::vector<std::string> expected = {"GetKey = 11875", "GetKey = 11843", "GetKey = 561",
-                                         "GetKey = 10043", "GetKey = 11875", "GetKey = 15104",
-                                         "GetKey = 283", "GetKey = 283"};
+    std::vector<std::string> expected = {
+        "GetKey = 11875", "GetKey = 11843",  "GetKey = 561",        "GetKey = 10043",
+        "GetKey = 11875", GetKeyLine(KeyF1), GetKeyLine(KeyEscape), GetKeyLine(KeyEscape)};
     EXPECT_EQ(keys, expected);
 }
 

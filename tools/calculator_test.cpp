@@ -19,9 +19,18 @@ namespace {
 using namespace std::string_literals;
 
 const std::string Blanks28(28, ' ');
-const std::string TooBig = "DrawText 120 24 8 2571 \"Molecule too big, PRESS F3  \"";
+const std::string TooBig =
+    Call("DrawText", {120, 24, RuleOpaque, MediumFont, "Molecule too big, PRESS F3  "});
 
 bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
+
+// The lines of a formula's symbol (y 22) and of its count (y 27) drawn at x.
+std::string Symbol(int x, const std::string &text) {
+    return Call("DrawText", {x, 22, RuleOpaque, MediumFont, text});
+}
+std::string Count(int x, const std::string &digits) {
+    return Call("DrawText", {x, 27, RuleOpaque, SmallFont, digits});
+}
 
 std::string Repeat(const std::string &keys, int times) {
     std::string all;
@@ -41,7 +50,8 @@ const std::string H = " 7 Enter Enter", He = " 9 Enter Enter";  // a term of cou
 
 // The calculator's own lines: from its window's opening to its closing (of the first visit).
 std::vector<std::string> CalculatorLines(const HeadlessRun &run) {
-    std::vector<std::string> lines = TraceSlice(run.TraceLines(), "OpenWindow 81 113 4 400 60");
+    std::vector<std::string> lines =
+        TraceSlice(run.TraceLines(), Call("OpenWindow", {WinPopup, 113, 4, 400, 60}));
     if (lines.empty()) return lines;
     std::string close = "CloseWindow "s + lines[0].substr(lines[0].rfind(' ') + 1);
     auto end = std::find(lines.begin(), lines.end(), close);
@@ -67,8 +77,9 @@ std::vector<std::string> Drawn(const std::vector<std::string> &lines) {
     std::vector<std::string> drawn;
     for (const std::string &line : lines) {
         TextCall call;
-        if (!ParseDrawText(line, call) || call.rule != 8 || call.text == Blanks28) continue;
-        if ((call.y == 22 && call.font == 2571) || (call.y == 27 && call.font == 2056))
+        if (!ParseDrawText(line, call) || call.rule != RuleOpaque || call.text == Blanks28)
+            continue;
+        if ((call.y == 22 && call.font == MediumFont) || (call.y == 27 && call.font == SmallFont))
             drawn.push_back(line);
     }
     return drawn;
@@ -77,7 +88,8 @@ std::vector<std::string> Drawn(const std::vector<std::string> &lines) {
 std::string LastStatus(const std::vector<std::string> &lines) {
     std::string status;
     for (const std::string &line : lines)
-        if (Starts(line, "DrawText 120 42 3 2571 ")) status = line.substr(23);
+        if (Starts(line, Call("DrawText", {120, 42, RuleXor, MediumFont}) + " "))
+            status = line.substr(23);
     return status;
 }
 
@@ -121,20 +133,19 @@ TEST(Calculator, FormulasShowTheirTermsAndTheSinglePrecisionTotal) {
         std::vector<std::string> drawn;
         const char *status;
     } cases[] = {
-        {"H2O", {{0, 2}, {7, 1}},
-         {"DrawText 120 22 8 2571 \"H\"", "DrawText 132 27 8 2056 \"2\"", "DrawText 142 22 8 2571 \"O\""},
+        {"H2O",
+         {{0, 2}, {7, 1}},
+         {Symbol(120, "H"), Count(132, "2"), Symbol(142, "O")},
          "\"Mwt = 18.0152\""},
-        {"Ta3", {{72, 3}}, {"DrawText 120 22 8 2571 \"Ta\"", "DrawText 142 27 8 2056 \"3\""},
-         "\"Mwt = 542.8438\""},
-        {"C6H12O6", {{5, 6}, {0, 12}, {7, 6}},
-         {"DrawText 120 22 8 2571 \"C\"", "DrawText 132 27 8 2056 \"6\"", "DrawText 142 22 8 2571 \"H\"",
-          "DrawText 154 27 8 2056 \"12\"", "DrawText 174 22 8 2571 \"O\"", "DrawText 186 27 8 2056 \"6\""},
+        {"Ta3", {{72, 3}}, {Symbol(120, "Ta"), Count(142, "3")}, "\"Mwt = 542.8438\""},
+        {"C6H12O6",
+         {{5, 6}, {0, 12}, {7, 6}},
+         {Symbol(120, "C"), Count(132, "6"), Symbol(142, "H"), Count(154, "12"), Symbol(174, "O"),
+          Count(186, "6")},
          "\"Mwt = 180.1572\""},
-        {"U99", {{91, 99}}, {"DrawText 120 22 8 2571 \"U\"", "DrawText 132 27 8 2056 \"99\""},
-         "\"Mwt = 23564.8711\""},
-        {"Uub99", {{111, 99}}, {"DrawText 120 22 8 2571 \"Uub\"", "DrawText 152 27 8 2056 \"99\""},
-         "\"Mwt = 27423.0000\""},
-        {"H", {{0, 1}}, {"DrawText 120 22 8 2571 \"H\""}, "\"Mwt = 1.0079\""},
+        {"U99", {{91, 99}}, {Symbol(120, "U"), Count(132, "99")}, "\"Mwt = 23564.8711\""},
+        {"Uub99", {{111, 99}}, {Symbol(120, "Uub"), Count(152, "99")}, "\"Mwt = 27423.0000\""},
+        {"H", {{0, 1}}, {Symbol(120, "H")}, "\"Mwt = 1.0079\""},
     };
     for (const Case &c : cases) {
         std::string keys;
@@ -144,7 +155,8 @@ TEST(Calculator, FormulasShowTheirTermsAndTheSinglePrecisionTotal) {
         std::vector<std::string> lines = CalculatorLines(run);
         EXPECT_EQ(Drawn(lines), c.drawn) << c.name;
         EXPECT_EQ(LastStatus(lines), c.status) << c.name;
-        EXPECT_EQ(lines[3], "DrawText 120 42 3 2571 \"READY, F1 for Help\"") << c.name;
+        EXPECT_EQ(lines[3], Call("DrawText", {120, 42, RuleXor, MediumFont, "READY, F1 for Help"}))
+            << c.name;
         EXPECT_EQ(lines[1], "ShowKeyLabels \"Help\" \"Select\" \"Clear\" \"Find\" null null null null "
                             "null \"Quit\"") << c.name;
         // One count list per term, "1" to "99", titled with the symbol.
@@ -175,9 +187,8 @@ TEST(Calculator, TheCountListTakesItsHighlightedRowWhicheverKeyEndsIt) {
         std::vector<std::string> lines = CalculatorLines(run);
         EXPECT_EQ(CountOf(lines, "ShowDialog 402 15 \"How Many C Atoms?\""), 1) << c.keys;
         EXPECT_EQ(CountOf(lines, "GetListSelection 0 = "s + std::to_string(c.row)), 1) << c.keys;
-        std::vector<std::string> drawn = {"DrawText 120 22 8 2571 \"C\""};
-        if (c.row > 0)
-            drawn.push_back("DrawText 132 27 8 2056 \""s + std::to_string(c.row + 1) + "\"");
+        std::vector<std::string> drawn = {Symbol(120, "C")};
+        if (c.row > 0) drawn.push_back(Count(132, std::to_string(c.row + 1)));
         EXPECT_EQ(Drawn(lines), drawn) << c.keys;
         std::filesystem::remove_all(run.folder);
     }
@@ -202,29 +213,26 @@ TEST(Calculator, TermsAtTheRightEdgeStayInsideTheWindow) {
     const std::vector<std::pair<int, int>> To368 = {{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1},
                                                     {1, 1}, {1, 1}, {0, 1}, {0, 1}, {0, 1}, {0, 1},
                                                     {0, 1}, {0, 1}};
-    const std::string Last = "DrawText 356 22 8 2571 \"H\"";  // the 14th term
+    const std::string Last = Symbol(356, "H");  // the 14th term
     struct Case {
         const char *what;
         std::pair<int, int> term;       // after the 14 terms; {0, 0}: 21 H and an Enter
         std::vector<std::string> last;  // the last two lines of the formula drawn
         bool message;
     } cases[] = {
-        {"one letter at 368, count 1", {0, 1}, {Last, "DrawText 368 22 8 2571 \"H\""}, false},
-        {"one letter at 368, count 9", {0, 9},
-         {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"9\""}, false},
-        {"one letter at 368, count 99", {0, 99},
-         {"DrawText 368 22 8 2571 \"H\"", "DrawText 380 27 8 2056 \"99\""}, false},
-        {"two letters at 368, count 1", {25, 1}, {Last, "DrawText 368 22 8 2571 \"Fe\""}, false},
-        {"two letters at 368, count 9", {25, 9},
-         {"DrawText 368 22 8 2571 \"Fe\"", "DrawText 390 27 8 2056 \"9\""}, false},
-        {"two letters at 368, count 99 refused", {25, 99}, {Last, "DrawText 368 22 8 2571 \"Fe\""}, true},
-        {"three letters at 368, count 1", {111, 1}, {Last, "DrawText 368 22 8 2571 \"Uub\""}, false},
-        {"three letters at 368, count 9 refused", {111, 9}, {Last, "DrawText 368 22 8 2571 \"Uub\""},
+        {"one letter at 368, count 1", {0, 1}, {Last, Symbol(368, "H")}, false},
+        {"one letter at 368, count 9", {0, 9}, {Symbol(368, "H"), Count(380, "9")}, false},
+        {"one letter at 368, count 99", {0, 99}, {Symbol(368, "H"), Count(380, "99")}, false},
+        {"two letters at 368, count 1", {25, 1}, {Last, Symbol(368, "Fe")}, false},
+        {"two letters at 368, count 9", {25, 9}, {Symbol(368, "Fe"), Count(390, "9")}, false},
+        {"two letters at 368, count 99 refused", {25, 99}, {Last, Symbol(368, "Fe")}, true},
+        {"three letters at 368, count 1", {111, 1}, {Last, Symbol(368, "Uub")}, false},
+        {"three letters at 368, count 9 refused", {111, 9}, {Last, Symbol(368, "Uub")}, true},
+        {"three letters at 368, count 99 refused", {111, 99}, {Last, Symbol(368, "Uub")}, true},
+        {"21 one-letter terms, the 22nd refused",
+         {0, 0},
+         {Symbol(348, "H"), Symbol(360, "H")},
          true},
-        {"three letters at 368, count 99 refused", {111, 99}, {Last, "DrawText 368 22 8 2571 \"Uub\""},
-         true},
-        {"21 one-letter terms, the 22nd refused", {0, 0},
-         {"DrawText 348 22 8 2571 \"H\"", "DrawText 360 22 8 2571 \"H\""}, true},
     };
     for (const Case &c : cases) {
         std::vector<std::pair<int, int>> terms = To368;
@@ -244,7 +252,8 @@ TEST(Calculator, TermsAtTheRightEdgeStayInsideTheWindow) {
         // The blanks first, then the message; the total has every term taken with its count.
         auto at = std::find(lines.begin(), lines.end(), TooBig);
         ASSERT_NE(at, lines.end()) << c.what;
-        EXPECT_EQ(*(at - 1), "DrawText 120 20 8 2571 \""s + Blanks28 + "\"") << c.what;
+        EXPECT_EQ(*(at - 1), Call("DrawText", {120, 20, RuleOpaque, MediumFont, Blanks28}))
+            << c.what;
         EXPECT_EQ(LastStatus(lines), StatusAfter(terms)) << c.what;
         ExpectScreensKept(run, c.what);
         std::filesystem::remove_all(run.folder);
@@ -257,12 +266,12 @@ TEST(Calculator, ClearAndReentryStartFromReady) {
                                   " F6 @shot reentered Esc Esc");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = CalculatorLines(run);
-    std::vector<std::string> cleared = TraceSlice(lines, "GetKey = 15616");  // F3
+    std::vector<std::string> cleared = TraceSlice(lines, GetKeyLine(KeyF3));  // F3
     ASSERT_GE(cleared.size(), 8u);
-    EXPECT_EQ(cleared[3], "DrawText 120 22 8 2571 \""s + Blanks28 + "\"");
-    EXPECT_EQ(cleared[4], "DrawText 120 27 8 2571 \""s + Blanks28 + "\"");
-    EXPECT_EQ(cleared[7], "DrawText 120 42 3 2571 \"READY, F1 for Help\"");
-    EXPECT_EQ(Drawn(cleared), std::vector<std::string>{"DrawText 120 22 8 2571 \"H\""});
+    EXPECT_EQ(cleared[3], Call("DrawText", {120, 22, RuleOpaque, MediumFont, Blanks28}));
+    EXPECT_EQ(cleared[4], Call("DrawText", {120, 27, RuleOpaque, MediumFont, Blanks28}));
+    EXPECT_EQ(cleared[7], Call("DrawText", {120, 42, RuleXor, MediumFont, "READY, F1 for Help"}));
+    EXPECT_EQ(Drawn(cleared), std::vector<std::string>{Symbol(120, "H")});
     EXPECT_EQ(LastStatus(cleared), "\"Mwt = 1.0079\"");
     // F3 wipes the message and the formula: the window is as first opened, bit for bit; so is
     // the second visit's.
@@ -270,10 +279,11 @@ TEST(Calculator, ClearAndReentryStartFromReady) {
     EXPECT_FALSE(run.Shot("ready") == run.Shot("full"));
     EXPECT_TRUE(run.Shot("ready") == run.Shot("cleared"));
     EXPECT_TRUE(run.Shot("ready") == run.Shot("reentered"));
-    std::vector<std::string> second = TraceSlice(run.TraceLines(), "OpenWindow 81 113 4 400 60 "
-                                                 "\"Molecular Wt. Calculator\" = 2");
+    std::string secondOpening =
+        Call("OpenWindow", {WinPopup, 113, 4, 400, 60, "Molecular Wt. Calculator"});
+    std::vector<std::string> second = TraceSlice(run.TraceLines(), Returning(secondOpening, 2));
     ASSERT_GE(second.size(), 4u);
-    EXPECT_EQ(second[3], "DrawText 120 42 3 2571 \"READY, F1 for Help\"");
+    EXPECT_EQ(second[3], Call("DrawText", {120, 42, RuleXor, MediumFont, "READY, F1 for Help"}));
     std::filesystem::remove_all(run.folder);
 }
 
@@ -297,7 +307,8 @@ TEST(Calculator, KeysMoveOnlyTheCursorAndTheSearchLeavesTheFormula) {
             if (Starts(line, "InvertBox")) cursor = line;
         EXPECT_EQ(cursor, CursorBoxLine(c.element)) << c.keys;
         // Never the panel while the calculator runs; the formula and total stay as they were.
-        for (const std::string &line : lines) EXPECT_FALSE(Starts(line, "DrawText 120 28 ")) << c.keys;
+        for (const std::string &line : lines)
+            EXPECT_FALSE(Starts(line, Call("DrawText", {PanelX, PanelNameY}) + " ")) << c.keys;
         EXPECT_EQ(Drawn(lines).size(), 3u) << c.keys;
         EXPECT_EQ(LastStatus(lines), "\"Mwt = 18.0152\"") << c.keys;
         // The search's blink in the calculator: the cursor alone, six times, each with its pause.
@@ -318,21 +329,30 @@ TEST(Calculator, HelpWindowListsTheKeysAndGivesTheScreenBack) {
     HeadlessRun run = RunHeadless("F6 "s + Walk(5) + " Enter Enter @shot shown F1 @shot help x "
                                   "@shot back Esc Esc");
     ASSERT_EQ(run.status, 0) << run.err;
-    std::vector<std::string> help = TraceSlice(CalculatorLines(run), "GetKey = 15104", "CloseWindow");
+    std::vector<std::string> help =
+        TraceSlice(CalculatorLines(run), GetKeyLine(KeyF1), "CloseWindow");
     const std::vector<std::string> expected = {
-        "GetKey = 15104",
+        GetKeyLine(KeyF1),
         CursorBoxLine(5),
-        "DrawText 120 42 3 2571 \"Mwt = 12.0110\"",
-        "TextWidth 2571 \"               then select how many of that element\" = 510",
-        "OpenWindow 81 55 30 585 175 \"M W C   H e l p\" = 2",
-        "DrawText 65 50 8 2571 \"F1 ........... Molecular Wt. Calculator Help\"",
-        "DrawText 65 65 8 2571 \"F2 or ENTER .. Selects the element at the cursor,\"",
-        "DrawText 65 80 8 2571 \"               then select how many of that element\"",
-        "DrawText 65 95 8 2571 \"F3 ........... Clear the calculator\"",
-        "DrawText 65 110 8 2571 \"F4 ........... Search for an Element\"",
-        "DrawText 65 125 8 2571 \"ARROW Keys ... Moves the cursor to next Element\"",
-        "DrawText 65 140 8 2571 \"#1 thru #9 ... Quickly jump around the Table\"",
-        "DrawText 65 155 8 2571 \"F10 or ESC ... Quits the Wt. Calculator\"",
+        Call("DrawText", {120, 42, RuleXor, MediumFont, "Mwt = 12.0110"}),
+        Returning(
+            Call("TextWidth", {MediumFont, "               then select how many of that element"}),
+            510),
+        Returning(Call("OpenWindow", {WinPopup, 55, 30, 585, 175, "M W C   H e l p"}), 2),
+        Call("DrawText",
+             {65, 50, RuleOpaque, MediumFont, "F1 ........... Molecular Wt. Calculator Help"}),
+        Call("DrawText",
+             {65, 65, RuleOpaque, MediumFont, "F2 or ENTER .. Selects the element at the cursor,"}),
+        Call("DrawText", {65, 80, RuleOpaque, MediumFont,
+                          "               then select how many of that element"}),
+        Call("DrawText", {65, 95, RuleOpaque, MediumFont, "F3 ........... Clear the calculator"}),
+        Call("DrawText", {65, 110, RuleOpaque, MediumFont, "F4 ........... Search for an Element"}),
+        Call("DrawText",
+             {65, 125, RuleOpaque, MediumFont, "ARROW Keys ... Moves the cursor to next Element"}),
+        Call("DrawText",
+             {65, 140, RuleOpaque, MediumFont, "#1 thru #9 ... Quickly jump around the Table"}),
+        Call("DrawText",
+             {65, 155, RuleOpaque, MediumFont, "F10 or ESC ... Quits the Wt. Calculator"}),
         "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null",
         "GetKey = 11640",
     };

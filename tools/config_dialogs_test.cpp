@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "screen/screen.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 
@@ -120,8 +122,10 @@ TEST(ConfigureDisplayLines, ThePanelShowsTheNewLinesAndSoDoesTheNextStart) {
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> next = TraceSlice(run.TraceLines(), "ConfigWrite", "GetKey");
         ASSERT_GE(next.size(), 6u);
-        EXPECT_EQ(next[next.size() - 2], "DrawText 120 43 3 2056 \"" + c.line1 + "\"");
-        EXPECT_EQ(next.back(), "DrawText 120 53 3 2056 \"" + c.line2 + "\"");
+        EXPECT_EQ(next[next.size() - 2],
+                  Call("DrawText", {PanelX, PanelLine1Y, RuleXor, SmallFont, c.line1}));
+        EXPECT_EQ(next.back(),
+                  Call("DrawText", {PanelX, PanelLine2Y, RuleXor, SmallFont, c.line2}));
         // The dialog has no window: only the panel's lines changed, and blank ones change nothing.
         bool blankLines = c.line1 == blank && c.line2 == blank;
         EXPECT_EQ(run.Shot("before") == run.Shot("after"), blankLines);
@@ -130,8 +134,8 @@ TEST(ConfigureDisplayLines, ThePanelShowsTheNewLinesAndSoDoesTheNextStart) {
         ASSERT_EQ(again.status, 0) << again.err;
         std::vector<std::string> start = TraceSlice(again.TraceLines(), "InvertBox", "GetKey");
         ASSERT_EQ(start.size(), 4u);
-        EXPECT_EQ(start[2], "DrawText 120 43 3 2056 \"" + c.line1 + "\"");
-        EXPECT_EQ(start[3], "DrawText 120 53 3 2056 \"" + c.line2 + "\"");
+        EXPECT_EQ(start[2], Call("DrawText", {PanelX, PanelLine1Y, RuleXor, SmallFont, c.line1}));
+        EXPECT_EQ(start[3], Call("DrawText", {PanelX, PanelLine2Y, RuleXor, SmallFont, c.line2}));
     }
 }
 
@@ -145,15 +149,17 @@ TEST(ConfigureDataCard, OpensItsWindowWithTheInstructionsAndTheLineLabels) {
     HeadlessRun run = RunHeadless(InCardDialog(""));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> expected = {
-        "OpenWindow 81 30 1 600 188 \"Data Card Configuration\" = 1",
-        "DrawText 110 40 8 4108 \"INSTRUCTIONS\"",
-        "DrawText 70 60 8 2571 \"Press F1 - F9 to configure a line.\"",
-        "DrawText 70 80 8 2571 \"Then: UP/DOWN arrow keys and ENTER, selects the\"",
-        "DrawText 70 95 8 2571 \"property to display in a line\"",
-        "DrawText 70 115 8 2571 \"Press F10 to view the current Data Card Setup.\"",
-        "DrawText 70 135 8 2571 \"Press ESC when done.\"",
+        Returning(Call("OpenWindow", {WinPopup, 30, 1, 600, 188, "Data Card Configuration"}), 1),
+        Call("DrawText", {110, 40, RuleOpaque, LargeFont, "INSTRUCTIONS"}),
+        Call("DrawText", {70, 60, RuleOpaque, MediumFont, "Press F1 - F9 to configure a line."}),
+        Call("DrawText",
+             {70, 80, RuleOpaque, MediumFont, "Then: UP/DOWN arrow keys and ENTER, selects the"}),
+        Call("DrawText", {70, 95, RuleOpaque, MediumFont, "property to display in a line"}),
+        Call("DrawText",
+             {70, 115, RuleOpaque, MediumFont, "Press F10 to view the current Data Card Setup."}),
+        Call("DrawText", {70, 135, RuleOpaque, MediumFont, "Press ESC when done."}),
         CardLabels,
-        "GetKey = 283"};
+        GetKeyLine(KeyEscape)};
     for (const std::string &call : SaveCalls(Codes(11, 0))) expected.push_back(call);
     expected.push_back("CloseWindow 1");
     expected.push_back(MainLabels);
@@ -221,16 +227,17 @@ TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsS
     HeadlessRun run = RunHeadless(InCardDialog("F1 Down Enter @shot dialog F10 @shot card Esc @shot back"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = run.TraceLines();
-    std::vector<std::string> card = TraceSlice(lines, "OpenWindow 82", "GetKey");
+    std::vector<std::string> card = TraceSlice(lines, Call("OpenWindow", {WinPopupBold}), "GetKey");
     ASSERT_GE(card.size(), 3u);
-    EXPECT_EQ(card[0], "OpenWindow 82 209 1 431 188 \"User Datacard\" = 2");
-    EXPECT_EQ(card[2], "DrawText 224 37 8 2571 \"ATOMIC NUMBER: 1\"");
+    EXPECT_EQ(card[0],
+              Returning(Call("OpenWindow", {WinPopupBold, 209, 1, 431, 188, "User Datacard"}), 2));
+    EXPECT_EQ(card[2], Call("DrawText", {224, 37, RuleOpaque, MediumFont, "ATOMIC NUMBER: 1"}));
     // The preview closes before the dialog saves, and the dialog's labels come back.
     std::vector<std::string> after = TraceSlice(lines, "CloseWindow 2", "ConfigNew");
     ASSERT_GE(after.size(), 3u);
     EXPECT_EQ(after[1], CardLabels);
-    EXPECT_EQ(after[2], "GetKey = 283");
-    EXPECT_EQ(TraceSlice(lines, "ConfigNew", "OpenWindow 82").size(),
+    EXPECT_EQ(after[2], GetKeyLine(KeyEscape));
+    EXPECT_EQ(TraceSlice(lines, "ConfigNew", Call("OpenWindow", {WinPopupBold})).size(),
               TraceSlice(lines, "ConfigNew").size());
     std::vector<unsigned char> dialog = run.Shot("dialog");
     ASSERT_EQ(dialog.size(), ShotBytes);
@@ -253,7 +260,7 @@ TEST(ConfigureDataCard, OnlyTheFunctionKeysAndEscapeAct) {
         EXPECT_EQ(keys[i], CardLabels);
         EXPECT_EQ(keys[i + 1].rfind("GetKey = ", 0), 0u) << keys[i + 1];
     }
-    EXPECT_EQ(keys.back(), "GetKey = 283");
+    EXPECT_EQ(keys.back(), GetKeyLine(KeyEscape));
     EXPECT_EQ(run.File("KIV.CFG"), LoadedFile);
 }
 

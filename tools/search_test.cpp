@@ -45,7 +45,8 @@ void ExpectBlink(const std::vector<std::string> &lines, std::size_t from, int el
             EXPECT_EQ(lines[i], CursorBoxLine(element)) << what;
             ++toggles;
         } else if (lines[i] == "Delay 150") {
-            EXPECT_TRUE(Starts(lines[i - 1], "DrawText 120 53 3 2056")) << what << ": after the panel";
+            EXPECT_TRUE(Starts(lines[i - 1], Call("DrawText", {120, 53, RuleXor, SmallFont})))
+                << what << ": after the panel";
         } else {
             EXPECT_TRUE(Starts(lines[i], "DrawText 120 ")) << what << ": " << lines[i];
         }
@@ -116,7 +117,7 @@ TEST(Search, EscapeInTheKindListChangesNothingButStillBlinks) {
         std::vector<std::string> all = run.TraceLines();
         EXPECT_EQ(std::count(all.begin(), all.end(), "InitDialog"), 0) << start;
         // The bar of blank labels is shown before the pick list.
-        std::vector<std::string> bar = TraceSlice(all, "GetKey = 16128", "PickList");
+        std::vector<std::string> bar = TraceSlice(all, GetKeyLine(KeyF5), "PickList");
         ASSERT_FALSE(bar.empty());
         EXPECT_EQ(bar.back(), "ShowKeyLabels null null null null null null null null null null");
         EXPECT_EQ(run.Shot("before").size(), ShotBytes);

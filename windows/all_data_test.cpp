@@ -12,6 +12,7 @@
 #include "elements/elements.h"
 #include "state/state.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 #include "tests/window_checks.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr int OpeningLines = 1 + LineCount + 1 + LineCount + 3;  // widths, wind
 
 // Every opening of the window in the run: the calls from the title's width to the close.
 std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
-    return TraceRuns(lines, "TextWidth 2571 ", OpeningLines);
+    return TraceRuns(lines, Call("TextWidth", {MediumFont}) + " ", OpeningLines);
 }
 
 // The seventeen plain lines of the element, from the property-line formatter of this build with
@@ -62,19 +63,19 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
         widths.push_back(int(texts[i].size()) * (i == 0 ? 10 : 8));
         if (widths[i] > widths[widest]) widest = i;
     }
-    int left = (640 - widths[widest]) / 2;
+    int left = (ScreenWidth - widths[widest]) / 2;
     std::vector<std::string> calls;
-    for (int i = 0; i <= LineCount; ++i)
-        calls.push_back(std::string(i == 0 ? "TextWidth 2571 " : "TextWidth 2056 ") +
-                        TraceQuote(texts[i]) + " = " + std::to_string(widths[i]));
-    calls.push_back("OpenWindow 82 " + std::to_string(left - 15) + " 1 " +
-                    std::to_string(left + widths[widest] + 15) + " 188 " + TraceQuote(title) + " = " +
-                    std::to_string(handle));
+    for (int i = 0; i <= LineCount; ++i) {
+        int font = i == 0 ? MediumFont : SmallFont;
+        calls.push_back(Returning(Call("TextWidth", {font, texts[i]}), widths[i]));
+    }
+    int right = left + widths[widest] + 15;
+    calls.push_back(
+        Returning(Call("OpenWindow", {WinPopupBold, left - 15, 1, right, 188, title}), handle));
     for (int n = 1; n <= LineCount; ++n)
-        calls.push_back("DrawText " + std::to_string(left) + " " + std::to_string(6 + 10 * n) +
-                        " 8 2056 " + TraceQuote(texts[n]));
+        calls.push_back(Call("DrawText", {left, 6 + 10 * n, RuleOpaque, SmallFont, texts[n]}));
     calls.push_back(PressAnyKey);
-    calls.push_back("GetKey = 283");
+    calls.push_back(GetKeyLine(KeyEscape));
     calls.push_back("CloseWindow " + std::to_string(handle));
     return calls;
 }
@@ -83,22 +84,28 @@ TEST(AllDataWindow, WorkedExamplesGiveTheirWindows) {
     struct Case {
         const char *name;
         std::string keys;  // move, then open
-        const char *window;
+        std::string window;
         int widest;              // the line that decides the window
-        const char *widestDraw;  // as drawn, at the common left edge
+        std::string widestDraw;  // as drawn, at the common left edge
     } cases[] = {
-        {"hydrogen", "F4", "OpenWindow 82 189 1 451 188 \"Hydrogen - H\" = 1", 8,
-         "DrawText 204 86 8 2056 \"SPECIFIC HEAT: 3.450 cal/g/\\xF8C\""},
+        {"hydrogen", "F4",
+         Returning(Call("OpenWindow", {WinPopupBold, 189, 1, 451, 188, "Hydrogen - H"}), 1), 8,
+         Call("DrawText", {204, 86, RuleOpaque, SmallFont,
+                           "SPECIFIC HEAT: 3.450 cal/g/\xF8"
+                           "C"})},
         // The widest line of any element, 288 pixels.
         {"tellurium by digit and arrows", "6 Left Left F4",
-         "OpenWindow 82 161 1 479 188 \"Tellurium - Te\" = 1", 17,
-         "DrawText 176 176 8 2056 \"TYPICAL USE: Vulcanization of Rubber\""},
+         Returning(Call("OpenWindow", {WinPopupBold, 161, 1, 479, 188, "Tellurium - Te"}), 1), 17,
+         Call("DrawText",
+              {176, 176, RuleOpaque, SmallFont, "TYPICAL USE: Vulcanization of Rubber"})},
         {"tellurium by 51 Right presses", RightPresses(51) + "F4",
-         "OpenWindow 82 161 1 479 188 \"Tellurium - Te\" = 1", 17,
-         "DrawText 176 176 8 2056 \"TYPICAL USE: Vulcanization of Rubber\""},
+         Returning(Call("OpenWindow", {WinPopupBold, 161, 1, 479, 188, "Tellurium - Te"}), 1), 17,
+         Call("DrawText",
+              {176, 176, RuleOpaque, SmallFont, "TYPICAL USE: Vulcanization of Rubber"})},
         // Two lines of 224 pixels, e-CONFIG and DISCOVERED BY: the first of them decides.
-        {"element 112", "Left F4", "OpenWindow 82 193 1 447 188 \"Ununbium - Uub\" = 1", 6,
-         "DrawText 208 66 8 2056 \"e-CONFIG: [Rn] 5f14 6d10 7s2\""},
+        {"element 112", "Left F4",
+         Returning(Call("OpenWindow", {WinPopupBold, 193, 1, 447, 188, "Ununbium - Uub"}), 1), 6,
+         Call("DrawText", {208, 66, RuleOpaque, SmallFont, "e-CONFIG: [Rn] 5f14 6d10 7s2"})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,9 +127,11 @@ TEST(AllDataWindow, ElementOneHundredTwelveShowsItsMissingValues) {
     EXPECT_EQ(std::count_if(draws.begin(), draws.end(),
                             [](const std::string &l) { return l.find("---") != std::string::npos; }),
               9);
-    EXPECT_EQ(draws[2], "DrawText 208 36 8 2056 \"MELTING POINT: --- \\xF8C\"");
-    EXPECT_EQ(draws[4], "DrawText 208 56 8 2056 \"DENSITY: --- g/ml\"");
-    EXPECT_EQ(draws[16], "DrawText 208 176 8 2056 \"TYPICAL USE: None\"");
+    EXPECT_EQ(draws[2], Call("DrawText", {208, 36, RuleOpaque, SmallFont,
+                                          "MELTING POINT: --- \xF8"
+                                          "C"}));
+    EXPECT_EQ(draws[4], Call("DrawText", {208, 56, RuleOpaque, SmallFont, "DENSITY: --- g/ml"}));
+    EXPECT_EQ(draws[16], Call("DrawText", {208, 176, RuleOpaque, SmallFont, "TYPICAL USE: None"}));
 }
 
 // All 112 elements in one run, reached by arrow keys: the lines are the element's own, with its
@@ -144,8 +153,9 @@ TEST(AllDataWindow, EveryElementFollowsTheRuleAndFitsTheScreen) {
         SCOPED_TRACE(ElementName[i]);
         EXPECT_EQ(openings[i], ExpectedOpening(i, i + 1));
         for (int n = 1; n <= LineCount; ++n)
-            EXPECT_NE(openings[i][18 + n].find(std::string(" 8 2056 \"") + labels[n - 1]),
-                      std::string::npos)
+            EXPECT_NE(
+                openings[i][18 + n].find(Call("", {RuleOpaque, SmallFont}) + " \"" + labels[n - 1]),
+                std::string::npos)
                 << openings[i][18 + n];
         ExpectWindowFitsTheScreen(openings[i][18]);
     }

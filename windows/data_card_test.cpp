@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 #include "tests/window_checks.h"
 
 namespace {
@@ -28,7 +29,7 @@ std::string QuotedText(const std::string &line) {
 
 // The calls of the card's first opening: its ten TextWidth lines up to its CloseWindow.
 std::vector<std::string> FirstCard(const std::vector<std::string> &lines) {
-    std::vector<std::string> card = TraceSlice(lines, "TextWidth 4108");
+    std::vector<std::string> card = TraceSlice(lines, Call("TextWidth", {LargeFont}));
     if (card.size() < 24) return {};
     card.resize(24);  // 10 widths, the window, 10 texts, labels, the key
     return card;
@@ -41,21 +42,38 @@ TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) 
         bool withFile;
         std::vector<int> codes;
         const char *keys;  // move, then open
-        const char *window;
+        std::string window;
         int headingLeft, linesLeft;
     } cases[] = {
         // The widest is line 8, SPECIFIC HEAT: 3.450 cal/g/°C, 290 pixels.
-        {"hydrogen, codes 1 to 9", true, oneToNine, "F3", "OpenWindow 82 160 1 480 188", 224, 175},
-        {"Enter opens the same card", true, oneToNine, "Enter", "OpenWindow 82 160 1 480 188", 224,
-         175},
+        {"hydrogen, codes 1 to 9", true, oneToNine, "F3",
+         Call("OpenWindow", {WinPopupBold, 160, 1, 480, 188}), 224, 175},
+        {"Enter opens the same card", true, oneToNine, "Enter",
+         Call("OpenWindow", {WinPopupBold, 160, 1, 480, 188}), 224, 175},
         // No settings file: nine empty lines, the heading is the widest text.
-        {"all codes 0", false, {}, "F3", "OpenWindow 82 209 1 431 188", 224, 224},
+        {"all codes 0",
+         false,
+         {},
+         "F3",
+         Call("OpenWindow", {WinPopupBold, 209, 1, 431, 188}),
+         224,
+         224},
         // ATOMIC NUMBER: 1 is 160 pixels, narrower than Hydrogen - H at 192.
-        {"heading wider than the lines", true, {1, 0, 0, 0, 1, 0, 0, 0, 1}, "F3",
-         "OpenWindow 82 209 1 431 188", 224, 224},
+        {"heading wider than the lines",
+         true,
+         {1, 0, 0, 0, 1, 0, 0, 0, 1},
+         "F3",
+         Call("OpenWindow", {WinPopupBold, 209, 1, 431, 188}),
+         224,
+         224},
         // Francium - Fr is 208 pixels, ATOMIC WEIGHT: 223.0000 is 230.
-        {"francium, a line wider than the heading", true, {2, 17}, "1 F3",
-         "OpenWindow 82 190 1 450 188", 216, 205},
+        {"francium, a line wider than the heading",
+         true,
+         {2, 17},
+         "1 F3",
+         Call("OpenWindow", {WinPopupBold, 190, 1, 450, 188}),
+         216,
+         205},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,21 +82,24 @@ TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) 
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> card = FirstCard(run.TraceLines());
         ASSERT_EQ(card.size(), 24u) << run.trace;
-        for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(card[i].rfind(i == 0 ? "TextWidth 4108 " : "TextWidth 2571 ", 0), 0u) << i;
-        EXPECT_EQ(card[10], std::string(c.window) + " \"User Datacard\" = 1");
-        EXPECT_EQ(card[11], "DrawText " + std::to_string(c.headingLeft) + " 20 8 4108 " +
+        for (int i = 0; i < 10; ++i) {
+            std::string width = Call("TextWidth", {i == 0 ? LargeFont : MediumFont}) + " ";
+            EXPECT_EQ(card[i].rfind(width, 0), 0u) << i;
+        }
+        EXPECT_EQ(card[10], c.window + " \"User Datacard\" = 1");
+        EXPECT_EQ(card[11], Call("DrawText", {c.headingLeft, 20, RuleOpaque, LargeFont}) + " " +
                                 QuotedText(card[0]));
         // Each line is drawn as it was measured, all at one left edge, 17 pixels apart.
         for (int n = 1; n <= 9; ++n) {
             std::string quoted = QuotedText(card[n]);
-            EXPECT_EQ(card[11 + n], "DrawText " + std::to_string(c.linesLeft) + " " +
-                                        std::to_string(37 + 17 * (n - 1)) + " 8 2571 " + quoted)
+            int y = 37 + 17 * (n - 1);
+            EXPECT_EQ(card[11 + n],
+                      Call("DrawText", {c.linesLeft, y, RuleOpaque, MediumFont}) + " " + quoted)
                 << n;
         }
         EXPECT_EQ(card[21], "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" "
                             "\"any\" \"Key\" null");
-        EXPECT_EQ(card[22], "GetKey = 283");
+        EXPECT_EQ(card[22], GetKeyLine(KeyEscape));
         EXPECT_EQ(card[23], "CloseWindow 1");
     }
 }
@@ -88,10 +109,13 @@ TEST(UserDataCard, HydrogenShowsItsNineChosenLines) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> card = FirstCard(run.TraceLines());
     ASSERT_EQ(card.size(), 24u) << run.trace;
-    EXPECT_EQ(card[11], "DrawText 224 20 8 4108 \"Hydrogen - H\"");
-    EXPECT_EQ(card[12], "DrawText 175 37 8 2571 \"ATOMIC NUMBER: 1\"");
-    EXPECT_EQ(card[13], "DrawText 175 54 8 2571 \"ATOMIC WEIGHT: 1.0079\"");
-    EXPECT_EQ(card[19], "DrawText 175 156 8 2571 \"SPECIFIC HEAT: 3.450 cal/g/\\xF8C\"");
+    EXPECT_EQ(card[11], Call("DrawText", {224, 20, RuleOpaque, LargeFont, "Hydrogen - H"}));
+    EXPECT_EQ(card[12], Call("DrawText", {175, 37, RuleOpaque, MediumFont, "ATOMIC NUMBER: 1"}));
+    EXPECT_EQ(card[13],
+              Call("DrawText", {175, 54, RuleOpaque, MediumFont, "ATOMIC WEIGHT: 1.0079"}));
+    EXPECT_EQ(card[19], Call("DrawText", {175, 156, RuleOpaque, MediumFont,
+                                          "SPECIFIC HEAT: 3.450 cal/g/\xF8"
+                                          "C"}));
 }
 
 TEST(UserDataCard, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
@@ -105,7 +129,7 @@ TEST(UserDataCard, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {
 std::vector<std::vector<std::string>> CardTexts(const std::vector<std::string> &lines) {
     std::vector<std::vector<std::string>> cards;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].rfind("OpenWindow 82 ", 0) != 0) continue;
+        if (lines[i].rfind(Call("OpenWindow", {WinPopupBold}) + " ", 0) != 0) continue;
         std::vector<std::string> texts;
         for (std::size_t j = i + 1; j < lines.size() && j <= i + 10; ++j)
             texts.push_back(QuotedText(lines[j]));

@@ -15,6 +15,7 @@
 #include "screen/cell_table.h"
 #include "screen/screen.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 using Shot = std::vector<unsigned char>;
@@ -144,40 +145,113 @@ std::vector<GroupCase> GroupCases() {
     std::set<int> unions = gases;
     unions.insert(liquids.begin(), liquids.end());
     return {
-        {"gases, cursor on hydrogen", "F7 g", StatesList, 0, "Gaseous Elements (at 30 \\xF8C)",
-         gases, {{"H", "H"}, {"He", "Rn"}, {"N", "F"}, {"Cl", "Cl"}}},
-        {"liquids by arrows, cursor on mercury", "5 Right Right F7 Down Enter", StatesList, 1,
-         "Liquid Elements (at 30 \\xF8C) ", liquids,
+        {"gases, cursor on hydrogen",
+         "F7 g",
+         StatesList,
+         0,
+         "Gaseous Elements (at 30 \xF8"
+         "C)",
+         gases,
+         {{"H", "H"}, {"He", "Rn"}, {"N", "F"}, {"Cl", "Cl"}}},
+        {"liquids by arrows, cursor on mercury",
+         "5 Right Right F7 Down Enter",
+         StatesList,
+         1,
+         "Liquid Elements (at 30 \xF8"
+         "C) ",
+         liquids,
          {{"Cs", "Fr"}, {"Hg", "Hg"}, {"Ga", "Ga"}, {"Br", "Br"}}},
         // Every element neither gaseous nor liquid, the synthetic ones too: 96 cells.
-        {"solids", "F7 s", StatesList, 2, "Solid Elements (at 30 \\xF8C)  ", AllBut(unions),
-         {{"Li", "Rb"}, {"Be", "Ra"}, {"Sc", "Cd"}, {"B", "Si"}, {"In", "I"}, {"Hf", "Au"},
-          {"Tl", "At"}, {"P", "S"}, {"Rf", "Bk"}, {"Dy", "Lr"}, {"Ge", "Se"}}},
-        {"synthetic, with its own caption", "F7 y", StatesList, 3, "Manmade Elements           ",
+        {"solids",
+         "F7 s",
+         StatesList,
+         2,
+         "Solid Elements (at 30 \xF8"
+         "C)  ",
+         AllBut(unions),
+         {{"Li", "Rb"},
+          {"Be", "Ra"},
+          {"Sc", "Cd"},
+          {"B", "Si"},
+          {"In", "I"},
+          {"Hf", "Au"},
+          {"Tl", "At"},
+          {"P", "S"},
+          {"Rf", "Bk"},
+          {"Dy", "Lr"},
+          {"Ge", "Se"}}},
+        {"synthetic, with its own caption",
+         "F7 y",
+         StatesList,
+         3,
+         "Manmade Elements           ",
          Elements("Tc Pm 92-102 103-111"),
          {{"Tc", "Tc"}, {"Pm", "Pm"}, {"Rf", "Uub"}, {"Np", "Lr"}}},
-        {"alkali metals, hydrogen included", "F8 m", FamiliesList, 0,
-         "Alkali Metals              ", Elements("H Li Na K Rb Cs Fr"), {{"H", "Fr"}}},
-        {"alkali earths", "F8 e", FamiliesList, 1, "Alkali Earths              ",
-         Elements("Be Mg Ca Sr Ba Ra"), {{"Be", "Ra"}}},
-        {"transition metals, lanthanum and actinium included", "F8 t", FamiliesList, 2,
-         "Transition Metals          ", Elements("20-29 38-47 71-79 103-111 La Ac"),
-         {{"Sc", "Cd"}, {"Hf", "Hg", GutterAbove}, {"Rf", "Uub", GutterAbove},
+        {"alkali metals, hydrogen included",
+         "F8 m",
+         FamiliesList,
+         0,
+         "Alkali Metals              ",
+         Elements("H Li Na K Rb Cs Fr"),
+         {{"H", "Fr"}}},
+        {"alkali earths",
+         "F8 e",
+         FamiliesList,
+         1,
+         "Alkali Earths              ",
+         Elements("Be Mg Ca Sr Ba Ra"),
+         {{"Be", "Ra"}}},
+        {"transition metals, lanthanum and actinium included",
+         "F8 t",
+         FamiliesList,
+         2,
+         "Transition Metals          ",
+         Elements("20-29 38-47 71-79 103-111 La Ac"),
+         {{"Sc", "Cd"},
+          {"Hf", "Hg", GutterAbove},
+          {"Rf", "Uub", GutterAbove},
           {"La", "Ac", GutterAbove}}},
-        {"other metals", "F8 o", FamiliesList, 3, "Other Metals               ",
+        {"other metals",
+         "F8 o",
+         FamiliesList,
+         3,
+         "Other Metals               ",
          Elements("Al Ga In Tl Ge Sn Pb Sb Bi Po"),
-         {{"Po", "Po", PixelBelow}, {"Sb", "Bi", PixelBelow}, {"Ge", "Pb", PixelBelow},
+         {{"Po", "Po", PixelBelow},
+          {"Sb", "Bi", PixelBelow},
+          {"Ge", "Pb", PixelBelow},
           {"Al", "Tl", PixelBelow}}},
-        {"nonmetals, cursor on carbon", "Right Right Right Right Right F8 n", FamiliesList, 4,
-         "Nonmetals                  ", Elements("B C N O Si P S As Se Te"),
-         {{"O", "Te", PixelBelow}, {"N", "As", PixelBelow}, {"C", "Si", PixelBelow},
+        {"nonmetals, cursor on carbon",
+         "Right Right Right Right Right F8 n",
+         FamiliesList,
+         4,
+         "Nonmetals                  ",
+         Elements("B C N O Si P S As Se Te"),
+         {{"O", "Te", PixelBelow},
+          {"N", "As", PixelBelow},
+          {"C", "Si", PixelBelow},
           {"B", "B", PixelBelow}}},
-        {"halogens by arrows", "F8 Down Down Down Down Down Enter", FamiliesList, 5,
-         "Halogens                   ", Elements("F Cl Br I At"), {{"F", "At"}}},
-        {"noble gases", "F8 g", FamiliesList, 6, "Noble Gases                ",
-         Elements("He Ne Ar Kr Xe Rn"), {{"He", "Rn"}}},
-        {"rare earths", "F8 r", FamiliesList, 7, "Rare Earths                ",
-         Elements("57-70 89-102"), {{"Ce", "Lr"}}},
+        {"halogens by arrows",
+         "F8 Down Down Down Down Down Enter",
+         FamiliesList,
+         5,
+         "Halogens                   ",
+         Elements("F Cl Br I At"),
+         {{"F", "At"}}},
+        {"noble gases",
+         "F8 g",
+         FamiliesList,
+         6,
+         "Noble Gases                ",
+         Elements("He Ne Ar Kr Xe Rn"),
+         {{"He", "Rn"}}},
+        {"rare earths",
+         "F8 r",
+         FamiliesList,
+         7,
+         "Rare Earths                ",
+         Elements("57-70 89-102"),
+         {{"Ce", "Lr"}}},
     };
 }
 
@@ -195,8 +269,10 @@ TEST(GroupViews, EachGroupInvertsItsCellsAndUndoesThemExactly) {
         std::vector<std::string> lines = run.TraceLines();
         std::vector<std::string> calls = ViewCalls(lines);
         ASSERT_GE(calls.size(), 10u) << run.trace;
-        EXPECT_EQ(calls[1], "DrawText 120 43 8 2056 \"" + Blanks36 + "\"");
-        EXPECT_EQ(calls[2], "DrawText 120 53 8 2056 \"" + Blanks36 + "\"");
+        EXPECT_EQ(calls[1],
+                  Call("DrawText", {PanelX, PanelLine1Y, RuleOpaque, SmallFont, Blanks36}));
+        EXPECT_EQ(calls[2],
+                  Call("DrawText", {PanelX, PanelLine2Y, RuleOpaque, SmallFont, Blanks36}));
         EXPECT_EQ(calls[3], std::string("PickList ") + c.list + " 120 45 0 0 = " +
                                 std::to_string(c.row));
         std::size_t boxes = 0;
@@ -204,12 +280,12 @@ TEST(GroupViews, EachGroupInvertsItsCellsAndUndoesThemExactly) {
         ASSERT_GE(boxes, 1u);
         ASSERT_EQ(calls.size(), 4 + boxes + 3 + boxes + 1) << run.trace;
         std::size_t at = 4 + boxes;
-        EXPECT_EQ(calls[at], "DrawText 120 50 8 2571 \"" + c.caption + "\"");
+        EXPECT_EQ(calls[at], Call("DrawText", {PanelX, 50, RuleOpaque, MediumFont, c.caption}));
         EXPECT_EQ(calls[at + 1], PressAnyKey);
-        EXPECT_EQ(calls[at + 2], "GetKey = 283");
+        EXPECT_EQ(calls[at + 2], GetKeyLine(KeyEscape));
         // The undo: the same boxes in the same order, then blanks over the caption.
         for (std::size_t i = 0; i < boxes; ++i) EXPECT_EQ(calls[at + 3 + i], calls[4 + i]);
-        EXPECT_EQ(calls.back(), "DrawText 120 50 8 2571 \"" + Blanks27 + "\"");
+        EXPECT_EQ(calls.back(), Call("DrawText", {PanelX, 50, RuleOpaque, MediumFont, Blanks27}));
 
         Shot before = run.Shot("before"), open = run.Shot("open"), after = run.Shot("after");
         ASSERT_EQ(before.size(), ShotBytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 
 namespace {
 const char PressAnyKey[] =
@@ -32,21 +33,32 @@ TEST(HelpWindow, TwelveLinesAtOneLeftEdgeInTheFixedWindow) {
     HeadlessRun run = RunHeadless("F1 Esc Esc");
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> expected = {
-        "TextWidth 2571 \"F6 .......... Activate the Molecular Wt. Calc. (MWC)\" = 520",
-        "OpenWindow 81 50 25 590 185 \"P r o g r a m   H e l p\" = 1",
-        "DrawText 60 40 8 2571 \"F1 .......... This Help Screen\"",
-        "DrawText 60 52 8 2571 \"F2 .......... General Info for the Selected Element\"",
-        "DrawText 60 64 8 2571 \"F3/ENTER .... User data for the Selected Element\"",
-        "DrawText 60 76 8 2571 \"F4 .......... All data for the Selected Element\"",
-        "DrawText 60 88 8 2571 \"F5 .......... Search for an Element\"",
-        "DrawText 60 100 8 2571 \"F6 .......... Activate the Molecular Wt. Calc. (MWC)\"",
-        "DrawText 60 112 8 2571 \"F7 .......... View the Element States\"",
-        "DrawText 60 124 8 2571 \"F8 .......... View the Element Families\"",
-        "DrawText 60 136 8 2571 \"F9 .......... Set up the User Configuration\"",
-        "DrawText 60 148 8 2571 \"F10 or ESC .. Quits the Program\"",
-        "DrawText 60 160 8 2571 \"ARROW Keys .. Moves the cursor to next Element\"",
-        "DrawText 60 172 8 2571 \"#1 thru #9 .. Quickly jump around the Table\"",
-        "GetKey = 283",  // no key labels: the bar keeps the main screen's
+        Returning(
+            Call("TextWidth", {MediumFont, "F6 .......... Activate the Molecular Wt. Calc. (MWC)"}),
+            520),
+        Returning(Call("OpenWindow", {WinPopup, 50, 25, 590, 185, "P r o g r a m   H e l p"}), 1),
+        Call("DrawText", {60, 40, RuleOpaque, MediumFont, "F1 .......... This Help Screen"}),
+        Call("DrawText", {60, 52, RuleOpaque, MediumFont,
+                          "F2 .......... General Info for the Selected Element"}),
+        Call("DrawText",
+             {60, 64, RuleOpaque, MediumFont, "F3/ENTER .... User data for the Selected Element"}),
+        Call("DrawText",
+             {60, 76, RuleOpaque, MediumFont, "F4 .......... All data for the Selected Element"}),
+        Call("DrawText", {60, 88, RuleOpaque, MediumFont, "F5 .......... Search for an Element"}),
+        Call("DrawText", {60, 100, RuleOpaque, MediumFont,
+                          "F6 .......... Activate the Molecular Wt. Calc. (MWC)"}),
+        Call("DrawText",
+             {60, 112, RuleOpaque, MediumFont, "F7 .......... View the Element States"}),
+        Call("DrawText",
+             {60, 124, RuleOpaque, MediumFont, "F8 .......... View the Element Families"}),
+        Call("DrawText",
+             {60, 136, RuleOpaque, MediumFont, "F9 .......... Set up the User Configuration"}),
+        Call("DrawText", {60, 148, RuleOpaque, MediumFont, "F10 or ESC .. Quits the Program"}),
+        Call("DrawText",
+             {60, 160, RuleOpaque, MediumFont, "ARROW Keys .. Moves the cursor to next Element"}),
+        Call("DrawText",
+             {60, 172, RuleOpaque, MediumFont, "#1 thru #9 .. Quickly jump around the Table"}),
+        GetKeyLine(KeyEscape),  // no key labels: the bar keeps the main screen's
         "CloseWindow 1",
     };
     EXPECT_EQ(UpToClose(run.TraceLines(), "TextWidth"), expected);
@@ -71,32 +83,29 @@ TEST(AboutWindow, LinesAreCentredOnTheScreenAndTheWindowSitsAroundTheWidest) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> calls = UpToClose(run.TraceLines(), "TextWidth");
     ASSERT_EQ(calls.size(), 14u) << run.trace;  // 5 widths, the window, 5 texts, labels, key, close
-    const int fonts[5] = {4108, 2571, 2571, 2571, 2571};
+    const int fonts[5] = {LargeFont, MediumFont, MediumFont, MediumFont, MediumFont};
     const int ys[5] = {55, 85, 105, 125, 145};
     int widths[5], lefts[5], widest = 0;
     for (int i = 0; i < 5; ++i) {
         std::string text = TextOf(calls[i]);
         SCOPED_TRACE(text);
-        ASSERT_EQ(calls[i].rfind("TextWidth " + std::to_string(fonts[i]) + " ", 0), 0u);
+        ASSERT_EQ(calls[i].rfind(Call("TextWidth", {fonts[i]}) + " ", 0), 0u);
         widths[i] = int(text.size()) * (i == 0 ? 16 : 10);
-        EXPECT_EQ(calls[i], "TextWidth " + std::to_string(fonts[i]) + " \"" + text + "\" = " +
-                                std::to_string(widths[i]));
+        EXPECT_EQ(calls[i], Returning(Call("TextWidth", {fonts[i], text}), widths[i]));
         if (i > 0) {
             EXPECT_LE(text.size(), 59u);  // keeps the window and shadow on the screen
         }
-        lefts[i] = (640 - widths[i]) / 2;
+        lefts[i] = (ScreenWidth - widths[i]) / 2;
         if (widths[i] > widths[widest]) widest = i;
-        EXPECT_EQ(calls[6 + i], "DrawText " + std::to_string(lefts[i]) + " " +
-                                    std::to_string(ys[i]) + " 8 " + std::to_string(fonts[i]) +
-                                    " \"" + text + "\"");
+        EXPECT_EQ(calls[6 + i], Call("DrawText", {lefts[i], ys[i], RuleOpaque, fonts[i], text}));
     }
     EXPECT_EQ(TextOf(calls[0]), "Kivarra");
     EXPECT_NE(TextOf(calls[1]).find("3.30"), std::string::npos);
     int x1 = lefts[widest] - 15, x2 = lefts[widest] + widths[widest] + 15;
-    EXPECT_EQ(calls[5], "OpenWindow 81 " + std::to_string(x1) + " 30 " + std::to_string(x2) +
-                            " 160 \"A b o u t   K I V\" = 1");
+    EXPECT_EQ(calls[5],
+              Returning(Call("OpenWindow", {WinPopup, x1, 30, x2, 160, "A b o u t   K I V"}), 1));
     EXPECT_GE(x1, 0);
-    EXPECT_LE(x2 + 6, 639);
+    EXPECT_LE(x2 + WinShadowWidth, ScreenWidth - 1);
     EXPECT_EQ(calls[11], PressAnyKey);
     EXPECT_EQ(calls[13], "CloseWindow 1");
 }

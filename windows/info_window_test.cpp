@@ -10,6 +10,7 @@
 
 #include "elements/element_tables.h"
 #include "tests/headless_run.h"
+#include "tests/trace_words.h"
 #include "tests/window_checks.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr int OpeningLines = 14;  // 5 widths, the window, 5 texts, labels, the 
 
 // Every opening of the window in the run: the calls from its heading's width to its close.
 std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &lines) {
-    return TraceRuns(lines, "TextWidth 4108 ", OpeningLines);
+    return TraceRuns(lines, Call("TextWidth", {LargeFont}) + " ", OpeningLines);
 }
 
 const char PressAnyKey[] =
@@ -34,22 +35,21 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
     int widest = 0;
     for (int i = 0; i < 5; ++i) {
         widths.push_back(int(texts[i].size()) * (i == 0 ? 16 : 10));
-        lefts.push_back((640 - widths[i]) / 2);
+        lefts.push_back((ScreenWidth - widths[i]) / 2);
         if (widths[i] > widths[widest]) widest = i;
     }
     std::vector<std::string> calls;
+    const int fonts[5] = {LargeFont, MediumFont, MediumFont, MediumFont, MediumFont};
     for (int i = 0; i < 5; ++i)
-        calls.push_back(std::string(i == 0 ? "TextWidth 4108 " : "TextWidth 2571 ") +
-                        TraceQuote(texts[i]) + " = " + std::to_string(widths[i]));
-    calls.push_back("OpenWindow 82 " + std::to_string(lefts[widest] - 5) + " 50 " +
-                    std::to_string(lefts[widest] + widths[widest] + 5) +
-                    " 150 \"General Information\" = " + std::to_string(handle));
+        calls.push_back(Returning(Call("TextWidth", {fonts[i], texts[i]}), widths[i]));
+    int x1 = lefts[widest] - 5, x2 = lefts[widest] + widths[widest] + 5;
+    calls.push_back(Returning(
+        Call("OpenWindow", {WinPopupBold, x1, 50, x2, 150, "General Information"}), handle));
     const int ys[5] = {70, 85, 100, 115, 130};
     for (int i = 0; i < 5; ++i)
-        calls.push_back("DrawText " + std::to_string(lefts[i]) + " " + std::to_string(ys[i]) +
-                        (i == 0 ? " 8 4108 " : " 8 2571 ") + TraceQuote(texts[i]));
+        calls.push_back(Call("DrawText", {lefts[i], ys[i], RuleOpaque, fonts[i], texts[i]}));
     calls.push_back(PressAnyKey);
-    calls.push_back("GetKey = 283");
+    calls.push_back(GetKeyLine(KeyEscape));
     calls.push_back("CloseWindow " + std::to_string(handle));
     return calls;
 }
@@ -58,18 +58,27 @@ TEST(GeneralInfoWindow, WorkedExamplesGiveTheirWindowsAndCentredEdges) {
     struct Case {
         const char *name;
         const char *keys;  // move, then open
-        const char *window;
+        std::string window;
         std::vector<std::string> draws;  // the five texts as drawn
     } cases[] = {
         // The third description line, 59 characters, is the widest.
-        {"hydrogen", "F2", "OpenWindow 82 20 50 620 150 \"General Information\" = 1",
-         {"DrawText 192 70 8 4108 \"1 - Hydrogen - H\"", "DrawText 40 85 8 2571 ",
-          "DrawText 45 100 8 2571 ", "DrawText 25 115 8 2571 ", "DrawText 40 130 8 2571 "}},
+        {"hydrogen",
+         "F2",
+         Returning(Call("OpenWindow", {WinPopupBold, 20, 50, 620, 150, "General Information"}), 1),
+         {Call("DrawText", {192, 70, RuleOpaque, LargeFont, "1 - Hydrogen - H"}),
+          Call("DrawText", {40, 85, RuleOpaque, MediumFont}) + " ",
+          Call("DrawText", {45, 100, RuleOpaque, MediumFont}) + " ",
+          Call("DrawText", {25, 115, RuleOpaque, MediumFont}) + " ",
+          Call("DrawText", {40, 130, RuleOpaque, MediumFont}) + " "}},
         // The heading is wider than the placeholder lines: the window is centred on it.
-        {"element 112", "Left F2", "OpenWindow 82 155 50 485 150 \"General Information\" = 1",
-         {"DrawText 160 70 8 4108 \"112 - Ununbium - Uub\"", "DrawText 315 85 8 2571 \" \"",
-          "DrawText 310 100 8 2571 \"No\"", "DrawText 300 115 8 2571 \"Info\"",
-          "DrawText 305 130 8 2571 \"Yet\""}},
+        {"element 112",
+         "Left F2",
+         Returning(Call("OpenWindow", {WinPopupBold, 155, 50, 485, 150, "General Information"}), 1),
+         {Call("DrawText", {160, 70, RuleOpaque, LargeFont, "112 - Ununbium - Uub"}),
+          Call("DrawText", {315, 85, RuleOpaque, MediumFont, " "}),
+          Call("DrawText", {310, 100, RuleOpaque, MediumFont, "No"}),
+          Call("DrawText", {300, 115, RuleOpaque, MediumFont, "Info"}),
+          Call("DrawText", {305, 130, RuleOpaque, MediumFont, "Yet"})}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +123,9 @@ TEST(GeneralInfoWindow, ASixtyCharacterLineGivesTheWidestWindow) {
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
     ASSERT_EQ(openings.size(), 1u);
-    EXPECT_EQ(openings[0][5], "OpenWindow 82 15 50 625 150 \"General Information\" = 1");
+    EXPECT_EQ(
+        openings[0][5],
+        Returning(Call("OpenWindow", {WinPopupBold, 15, 50, 625, 150, "General Information"}), 1));
 }
 
 TEST(GeneralInfoWindow, AnyKeyClosesItPutsTheScreenBackAndIsConsumed) {

@@ -17,6 +17,7 @@ std::string ShotFolder;
 bool NoGraphics = false;
 
 bool Stopped = false;  // a screenshot refused the run: no more are written on the way out
+ScriptEndHandler OnScriptEnd = nullptr;
 
 // Writes the screenshots and the screen's texts that stand before the next key. A link in a
 // file's place ends the run with status 2.
@@ -51,12 +52,15 @@ void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool 
 
 void HeadlessFinish() { TakePendingShots(RasterScreen); }
 
+void HeadlessOnScriptEnd(ScriptEndHandler handler) { OnScriptEnd = handler; }
+
 bool BackendOpen() { return !NoGraphics; }
 void BackendClose() {}
 
 uint16_t BackendWaitKey(ScreenBits screen) {
     TakePendingShots(screen);
     if (Next >= Script.size()) {
+        if (OnScriptEnd != nullptr) return OnScriptEnd();
         TraceFlush();
         std::fprintf(stderr, "kiv-headless: key script ended\n");
         std::fflush(stderr);

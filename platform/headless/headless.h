@@ -30,3 +30,9 @@ ShotResult WriteScreenText(const std::string &folder, const std::string &name, s
 // The run as the command line set it up; the backend plays the script.
 void HeadlessSetUp(std::vector<ScriptItem> script, std::string shotFolder, bool noGraphics);
 void HeadlessFinish();  // writes screenshots still pending
+
+// What the backend does when the program waits for a key past the script's end: by default the
+// run ends with status 3. A test that plays scripts in its own process sets a handler instead,
+// which gives the key to return. Null: the default.
+using ScriptEndHandler = uint16_t (*)();
+void HeadlessOnScriptEnd(ScriptEndHandler handler);
