@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instruction counts of whole kiv-headless runs under callgrind (stable on a busy machine):
-# start-up to the first key wait, one main-screen key pass, and a window opened and closed.
+# start-up to the first key wait, one main-screen key pass (also with the screen's text kept),
+# and a window opened and closed.
 # Usage: bench/callgrind.sh [build folder]
 set -euo pipefail
 build=${1:-build}
@@ -21,3 +22,7 @@ windows=$(count "$(repeat 'F1 Esc' 100) Esc")
 echo "start-up to the first key, and shutdown: $base instructions"
 echo "one main-screen key pass (Right): $(( (keys - base) / 1000 )) instructions"
 echo "help window opened and closed, with its pass: $(( (windows - base) / 100 )) instructions"
+# The same pass where the screen's text is kept, as for a reader (@text, the web page).
+kept=$(count "@text t Esc")
+keptKeys=$(count "@text t $(repeat Right 1000) Esc")
+echo "one main-screen key pass with the screen's text kept: $(( (keptKeys - kept) / 1000 )) instructions"
