@@ -160,8 +160,8 @@ describe('the page for a screen reader', () => {
       return { focused: document.activeElement === canvas, visible: canvas.matches(':focus-visible'),
         width: style.outlineWidth, style: style.outlineStyle };
     });
-    assert.ok(outline.focused);
-    if (outline.visible) assert.deepEqual([outline.style, outline.width], ['solid', '3px']);
+    assert.ok(outline.focused && outline.visible);
+    assert.deepEqual([outline.style, outline.width], ['solid', '3px']);
     const names = await page.locator('button[data-code]').evaluateAll((buttons) =>
       buttons.map((button) => button.getAttribute('aria-label') || button.textContent));
     assert.ok(names.every((name) => name.trim().length > 0), names.join(','));
