@@ -395,26 +395,30 @@ bool OnMainScreen(const std::string &text) {
 TEST(ScreenText, AfterRandomKeysTheMainScreenReadsAsAFreshOne) {
     const char *const keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "S-F1", "Up", "Down",
                                 "Left", "Right", "Home", "End", "PgUp", "PgDn", "Enter", "Space", "Tab",
-                                "Backspace", "1", "5", "9", "a", "g", "s", "m", "x"};
+                                "Backspace", "1", "5", "9", "a", "g", "s", "m", "Menu",
+                                "Click:300,100", "Click:470,40", "WheelDown"};
+    int checked = 0;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         std::mt19937 random(seed);
         std::string script;
         for (int i = 0; i < 60; ++i) {
             script += std::string(" ") + keys[random() % std::size(keys)];
         }
-        // No key above ends the program; Escape on the main screen would: one more Escape each
-        // time until the main screen is back.
-        TextRun end;
-        for (int escapes = 0; escapes < 8; ++escapes) {
-            end = ReadAfter(script);
-            if (OnMainScreen(end.text) || end.run.status != 3) break;
+        // Only the menu's Quit ends the program among these keys; Escape on the main screen
+        // would: one more Escape each time until the main screen is back.
+        TextRun end = ReadAfter(script);
+        if (end.run.status == 0) continue;  // the menu's Quit chosen
+        for (int escapes = 0; escapes < 8 && !OnMainScreen(end.text) && end.run.status == 3; ++escapes) {
             script += " Esc";
+            end = ReadAfter(script);
         }
         ASSERT_EQ(end.run.status, 3) << "seed " << seed << ":" << script;
         ASSERT_TRUE(OnMainScreen(end.text)) << "seed " << seed << ":" << script << "\n" << end.text;
         int element = ElementRead(end.text);
         std::string config = end.run.File("KIV.CFG");
         EXPECT_EQ(end.text, Words(KeysTo(element), config)) << "seed " << seed << ":" << script;
+        ++checked;
     }
+    EXPECT_GE(checked, 16);
 }
 }  // namespace
