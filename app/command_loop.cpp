@@ -14,8 +14,8 @@ namespace {
 void RunCalculator() {
     CalculatorActive = 1;
     ResetFormula();
-    WindowHandle window = OpenWindow(WinPopup, CalculatorX1, CalculatorY1, CalculatorX2, CalculatorY2,
-                                     "Molecular Wt. Calculator");
+    WindowHandle window = OpenWindow(WinPopup, CalculatorX1, CalculatorY1, CalculatorX2,
+                                     CalculatorY2, "Molecular Wt. Calculator");
     RunWeightCalculator();
     CalculatorActive = 0;
     MolecularWeight = 0.0f;

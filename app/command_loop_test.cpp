@@ -60,7 +60,8 @@ TEST(CommandLoop, MenuChoicesDoExactlyWhatTheirKeysDo) {
                 while (at < calls.size() && calls[at].rfind("DrawText 120 53", 0) != 0) ++at;
                 ++at;
             }
-            return std::vector<std::string>(calls.begin() + long(std::min(at, calls.size())), calls.end());
+            return std::vector<std::string>(calls.begin() + long(std::min(at, calls.size())),
+                                            calls.end());
         };
         EXPECT_EQ(fromDispatch(menuCalls, true), fromDispatch(keyCalls, false)) << c.menu;
         EXPECT_EQ(byMenu.status, byKey.status) << c.menu;
@@ -86,7 +87,8 @@ TEST(CommandLoop, TheMenuResultIsTheChosenKeyCode) {
 }
 
 TEST(CommandLoop, UnknownKeysAndLettersDoNothingOnTheMainScreen) {
-    HeadlessRun quiet = RunHeadless("@shot a x Q 0x0000 0xFFFF 0x1200 Tab Space Backspace Home End PgUp PgDn @shot b Esc");
+    HeadlessRun quiet = RunHeadless(
+        "@shot a x Q 0x0000 0xFFFF 0x1200 Tab Space Backspace Home End PgUp PgDn @shot b Esc");
     ASSERT_EQ(quiet.status, 0) << quiet.err;
     EXPECT_EQ(quiet.Shot("a"), quiet.Shot("b"));
     for (const std::string &line : quiet.TraceLines()) {

@@ -32,7 +32,8 @@ Menu TableMenu = {.window = nullptr, .flags = MenuNeighbours, .current = 0, .fir
                   .visible = std::size(TableItems), .count = std::size(TableItems),
                   .items = TableItems};
 Menu HelpMenu = {.window = nullptr, .flags = MenuNeighbours, .current = 0, .firstVisible = 0,
-                 .visible = std::size(HelpItems), .count = std::size(HelpItems), .items = HelpItems};
+                 .visible = std::size(HelpItems), .count = std::size(HelpItems),
+                 .items = HelpItems};
 
 namespace {
 MenuItem BarItems[] = {

@@ -1,4 +1,5 @@
-// The main screen's menu bar and its pull-downs, changed in place by RunMenu (remembered highlights).
+// The main screen's menu bar and its pull-downs, changed in place by RunMenu (remembered
+// highlights).
 #pragma once
 
 #include "platform/pal.h"

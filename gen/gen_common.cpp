@@ -11,7 +11,8 @@ bool ReadMaybeGzipped(const std::string &path, std::vector<uint8_t> &bytes) {
     bytes.clear();
     uint8_t buffer[4096];
     int got = 0;
-    while ((got = gzread(file, buffer, sizeof buffer)) > 0) bytes.insert(bytes.end(), buffer, buffer + got);
+    while ((got = gzread(file, buffer, sizeof buffer)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + got);
     bool ok = got == 0;
     gzclose(file);
     return ok;

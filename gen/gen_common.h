@@ -1,5 +1,6 @@
 // What the two host generators share: a one-bit canvas, its PBM preview, reading gzip files and
-// writing a generated file in one piece. The generators run at development time, never in the program.
+// writing a generated file in one piece. The generators run at development time, never in the
+// program.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +28,13 @@ inline bool InsideCanvas(const Canvas &canvas, int x, int y) {
 }
 
 inline void SetPixel(Canvas &canvas, int x, int y, int ink) {
-    if (InsideCanvas(canvas, x, y)) canvas.pixels[size_t(y) * size_t(canvas.width) + size_t(x)] = uint8_t(ink);
+    if (InsideCanvas(canvas, x, y))
+        canvas.pixels[size_t(y) * size_t(canvas.width) + size_t(x)] = uint8_t(ink);
 }
 
 inline int GetPixel(const Canvas &canvas, int x, int y) {
-    return InsideCanvas(canvas, x, y) ? canvas.pixels[size_t(y) * size_t(canvas.width) + size_t(x)] : 0;
+    return InsideCanvas(canvas, x, y) ? canvas.pixels[size_t(y) * size_t(canvas.width) + size_t(x)]
+                                      : 0;
 }
 
 // Whole file contents, or false when it cannot be read; gzip files are unpacked.

@@ -47,7 +47,8 @@ struct Glyph {
 // Mono rendering of an auto-hinted outline: the fonts' own mono hinting thins the bold stems.
 bool RenderGlyph(FT_Face face, int character, Glyph &glyph) {
     if (!FT_Get_Char_Index(face, FT_ULong(character))) return false;
-    if (FT_Load_Char(face, FT_ULong(character), FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_LIGHT)) return false;
+    if (FT_Load_Char(face, FT_ULong(character), FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_LIGHT))
+        return false;
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO)) return false;
     const FT_Bitmap &bitmap = face->glyph->bitmap;
     glyph.left = face->glyph->bitmap_left;
@@ -58,7 +59,8 @@ bool RenderGlyph(FT_Face face, int character, Glyph &glyph) {
     glyph.ink.assign(size_t(glyph.width) * size_t(glyph.rows), 0);
     for (int y = 0; y < glyph.rows; ++y)
         for (int x = 0; x < glyph.width; ++x)
-            glyph.ink[size_t(y * glyph.width + x)] = (bitmap.buffer[y * bitmap.pitch + x / 8] >> (7 - x % 8)) & 1;
+            glyph.ink[size_t(y * glyph.width + x)] =
+                (bitmap.buffer[y * bitmap.pitch + x / 8] >> (7 - x % 8)) & 1;
     return true;
 }
 
@@ -95,7 +97,8 @@ void DrawRun(Canvas &canvas, const Run &run, int x, int baseline) {
         for (int y = 0; y < glyph.rows; ++y)
             for (int column = 0; column < glyph.width; ++column)
                 if (glyph.ink[size_t(y * glyph.width + column)])
-                    SetPixel(canvas, x + run.pens[i] + glyph.left + column, baseline - glyph.top + y, 1);
+                    SetPixel(canvas, x + run.pens[i] + glyph.left + column,
+                             baseline - glyph.top + y, 1);
     }
 }
 
@@ -175,7 +178,8 @@ void DrawCellOutline(Canvas &canvas, int column, int row) {
 template <size_t N>
 void DrawPolyline(Canvas &canvas, const int (&points)[N][2]) {
     for (size_t i = 1; i < N; ++i) {
-        if (points[i][1] == points[i - 1][1]) DrawHorizontal(canvas, points[i - 1][0], points[i][0], points[i][1]);
+        if (points[i][1] == points[i - 1][1])
+            DrawHorizontal(canvas, points[i - 1][0], points[i][0], points[i][1]);
         else DrawVertical(canvas, points[i][0], points[i - 1][1], points[i][1]);
     }
 }
@@ -184,9 +188,11 @@ void DrawPolyline(Canvas &canvas, const int (&points)[N][2]) {
 void DrawLines(Canvas &canvas) {
     for (const CellPlace &place : CellTable) DrawCellOutline(canvas, place.column, place.row);
     for (const auto &cell : LeftDoubled)
-        DrawVertical(canvas, CellPitchX * cell[0] + 1, CellPitchY * cell[1], CellPitchY * (cell[1] + 1));
+        DrawVertical(canvas, CellPitchX * cell[0] + 1, CellPitchY * cell[1],
+                     CellPitchY * (cell[1] + 1));
     for (const auto &cell : TopDoubled)
-        DrawHorizontal(canvas, CellPitchX * cell[0], CellPitchX * (cell[0] + 1), CellPitchY * cell[1] + 1);
+        DrawHorizontal(canvas, CellPitchX * cell[0], CellPitchX * (cell[0] + 1),
+                       CellPitchY * cell[1] + 1);
     DrawHorizontal(canvas, 3 * CellPitchX, 12 * CellPitchX, 7 * CellPitchY + 1);
     DrawPolyline(canvas, BaConnector);
     DrawPolyline(canvas, RaConnector);
@@ -203,7 +209,8 @@ bool DrawSymbols(Canvas &canvas, FT_Face slab, FT_Face condensed) {
         int width = extent.right - extent.left + 1;
         int x = boxLeft + (SymbolMaxWidth - width) / 2 - extent.left;
         int baseline = boxTop - 2 + SymbolBaseline;
-        if (baseline + extent.bottom > boxTop + CursorHeight - 1 || baseline + extent.top < boxTop) {
+        if (baseline + extent.bottom > boxTop + CursorHeight - 1 ||
+            baseline + extent.top < boxTop) {
             std::fprintf(stderr, "symbol %s leaves its cursor box\n", symbol);
             return false;
         }
@@ -232,12 +239,14 @@ bool DrawBanner(Canvas &canvas, FT_Face banner) {
 
 // The PutImage form: words 1, 1, width, height (little-endian), then rows, MSB leftmost.
 std::vector<uint8_t> ImageBytes(const Canvas &canvas) {
-    std::vector<uint8_t> bytes = {1, 0, 1, 0, uint8_t(PictureWidth & 0xFF), uint8_t(PictureWidth >> 8),
-                                  uint8_t(PictureHeight & 0xFF), uint8_t(PictureHeight >> 8)};
+    std::vector<uint8_t> bytes = {1, 0, 1, 0, uint8_t(PictureWidth & 0xFF),
+                                  uint8_t(PictureWidth >> 8), uint8_t(PictureHeight & 0xFF),
+                                  uint8_t(PictureHeight >> 8)};
     for (int y = 0; y < PictureHeight; ++y)
         for (int byte = 0; byte < PictureRowBytes; ++byte) {
             int value = 0;
-            for (int bit = 0; bit < 8; ++bit) value |= GetPixel(canvas, 8 * byte + bit, y) << (7 - bit);
+            for (int bit = 0; bit < 8; ++bit)
+                value |= GetPixel(canvas, 8 * byte + bit, y) << (7 - bit);
             bytes.push_back(uint8_t(value));
         }
     return bytes;
@@ -245,17 +254,22 @@ std::vector<uint8_t> ImageBytes(const Canvas &canvas) {
 
 std::string SourceText(const std::vector<uint8_t> &bytes, const std::string &faces) {
     std::string text =
-        "// Generated by gen/picture_gen.cpp, do not edit: run the build's \"regenerate\" target instead.\n"
-        "// TablePicture, the periodic table drawn once at start-up: 541 x 181 pixels in the PutImage\n"
+        "// Generated by gen/picture_gen.cpp, do not edit: run the build's \"regenerate\" target "
+        "instead.\n"
+        "// TablePicture, the periodic table drawn once at start-up: 541 x 181 pixels in the "
+        "PutImage\n"
         "// form, one picture row a line (1 = ink, leftmost pixel in the top bit).\n"
         "// Faces: " + faces + "; licences in table_picture_licences.md.\n"
         "#include \"screen/screen.h\"\n\n#include <iterator>\n\nconst uint8_t TablePicture[] = {\n";
-    text += Format("    0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X,  // 1, 1, %d, %d\n", bytes[0],
-                   bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], PictureWidth, PictureHeight);
+    text += Format(
+        "    0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X, 0x%02X,  // 1, 1, %d, %d\n",
+        bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7],
+        PictureWidth, PictureHeight);
     for (int y = 0; y < PictureHeight; ++y) {
         std::string line = "    ";
         for (int byte = 0; byte < PictureRowBytes; ++byte)
-            line += Format(byte ? " 0x%02X," : "0x%02X,", bytes[size_t(8 + y * PictureRowBytes + byte)]);
+            line += Format(byte ? " 0x%02X," : "0x%02X,",
+                           bytes[size_t(8 + y * PictureRowBytes + byte)]);
         text += line + Format("  // %3d\n", y);
     }
     return text + "};\nstatic_assert(std::size(TablePicture) == 8 + 181 * 68);  // 12,316 bytes\n";
@@ -278,7 +292,8 @@ std::string BaseName(const char *path) {
 
 int main(int argc, char **argv) {
     if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: %s SLAB.otf CONDENSED.ttf BANNER.ttf OUT.cpp [PREVIEW.pbm]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s SLAB.otf CONDENSED.ttf BANNER.ttf OUT.cpp [PREVIEW.pbm]\n",
+                     argv[0]);
         return 2;
     }
     FT_Library library;

@@ -141,7 +141,11 @@ const FailedSave FailedSaves[] = {
     {"KIV.CFG links to a device", [] { fs::create_symlink("/dev/null", "KIV.CFG"); return true; },
      "KIV.CFG"},
     {"KIV.CFG is a loop of links",
-     [] { fs::create_symlink("loop", "KIV.CFG"); fs::create_symlink("KIV.CFG", "loop"); return true; },
+     [] {
+         fs::create_symlink("loop", "KIV.CFG");
+         fs::create_symlink("KIV.CFG", "loop");
+         return true;
+     },
      "KIV.CFG"},
     {"KIV.CFG is a chain of 41 links", [] { MakeChain(41); return true; }, "KIV.CFG"},
     {"KIV.CFG links into a missing folder",
@@ -185,7 +189,8 @@ TEST_F(ConfigFileTest, AFailedSaveChangesNothing) {
 // A file the user may not write is refused; a writable file in a folder that takes no new names
 // is rewritten where it stands.
 TEST_F(ConfigFileTest, AReadOnlyFileIsRefusedAndAReadOnlyFolderWrittenInPlace) {
-    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not bind root (tests/stress tries both)";
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not bind root (tests/stress tries both)";
     WriteBytes("KIV.CFG", "old\n");
     fs::permissions("KIV.CFG", fs::perms(0444));
     EXPECT_EQ(Save(), 0);
@@ -260,15 +265,17 @@ TEST_F(ConfigFileTest, TheNextSaveRemovesTheLeftoversOfAKilledSave) {
     WriteBytes("KIV.CFG", "old\n");
     WriteBytes(dead + "-0.tmp", "[Dlines]\r\n");
     WriteBytes(dead + "-17.tmp", "");
-    WriteBytes("KIV.CFG." + std::to_string(getpid()) + "-3.tmp", "");  // an earlier process of this id
+    // An earlier process of this id.
+    WriteBytes("KIV.CFG." + std::to_string(getpid()) + "-3.tmp", "");
     std::set<std::string> kept = {"KIV.CFG", "victim", "sub", "KIV.CFG.4194306-0.tmp",
                                   "KIV.CFG.4194307-0.tmp", "KIV.CFG.1-0.tmp"};
     WriteBytes("KIV.CFG.1-0.tmp", "the save of a process that still runs");
     fs::create_directory("KIV.CFG.4194306-0.tmp");
     WriteBytes("victim", "precious\n");
     fs::create_symlink("victim", "KIV.CFG.4194307-0.tmp");
-    for (const char *other : {"KIV.CFG.4194305-0.tmp.bak", "KIV.CFG.x-0.tmp", "KIV.CFG.4194305-.tmp",
-                              "KIV.CFG.4194305-0.TMP", "OTHER.CFG.4194305-0.tmp", "KIV.CFG4194305-0.tmp",
+    for (const char *other : {"KIV.CFG.4194305-0.tmp.bak", "KIV.CFG.x-0.tmp",
+                              "KIV.CFG.4194305-.tmp", "KIV.CFG.4194305-0.TMP",
+                              "OTHER.CFG.4194305-0.tmp", "KIV.CFG4194305-0.tmp",
                               "KIV.CFG.-4194305-0.tmp"}) {
         WriteBytes(other, "x");
         kept.insert(other);

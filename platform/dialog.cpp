@@ -79,7 +79,8 @@ void ListInsert(DlgListState *list, int position, const char *text) {
         while (at < list->count && std::strcmp(list->rows[at], text) <= 0) ++at;
     }
     ListGrow(list);
-    std::memmove(list->rows + at + 1, list->rows + at, sizeof(char *) * std::size_t(list->count - at));
+    std::memmove(list->rows + at + 1, list->rows + at,
+                 sizeof(char *) * std::size_t(list->count - at));
     list->rows[at] = PalStrDup(text);
     if (list->count > 0) {
         if (at <= list->current) ++list->current;
@@ -168,7 +169,8 @@ int ListPress(DialogRecord *dialog, ControlRecord *control, int x, int y) {
 void ListDraw(DialogRecord *dialog, ControlRecord *control) {
     ListPlace place = PlaceOf(dialog, control);
     int x1 = place.x1, x2 = place.x2, y1 = place.y1, y2 = place.y2;
-    if (control->label) FontDrawText(x1, y1 - DlgLabelHeight, RuleOpaque, MediumFont, control->label);
+    if (control->label)
+        FontDrawText(x1, y1 - DlgLabelHeight, RuleOpaque, MediumFont, control->label);
     RasterBox(x1, y1, x2, y2, RasterInk);
     RasterBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, RasterPaper);
     auto *list = static_cast<DlgListState *>(control->state);
@@ -197,7 +199,8 @@ void ListFree(ControlRecord *control) {
 }  // namespace
 
 int DlgListVisibleRows(const ControlRecord *control) {
-    int rows = (control->height - DlgLabelHeight - DlgListMargin) / FontCellHeight(ListFont(control));
+    int rows =
+        (control->height - DlgLabelHeight - DlgListMargin) / FontCellHeight(ListFont(control));
     return std::max(rows, 1);
 }
 
@@ -210,7 +213,8 @@ int StandardDialogProc(DialogRecord *dialog, int message, int parameter) {
     case KeyF9:
     case KeyF10: return DlgKeyEnds;
     case CharTab:
-        if (dialog->controlCount > 0) dialog->focus = int16_t((dialog->focus + 1) % dialog->controlCount);
+        if (dialog->controlCount > 0)
+            dialog->focus = int16_t((dialog->focus + 1) % dialog->controlCount);
         return DlgKeyUsed;
     default: return DlgKeyUnused;
     }
@@ -228,7 +232,8 @@ int ListBoxProc(DialogRecord *dialog, ControlRecord *control, int message, int p
     case DlgMsgDraw: ListDraw(dialog, control); return 0;
     case DlgMsgKey: return ListKey(control, uint16_t(parameter));
     case DlgMsgClose: ListFree(control); return 0;
-    case DlgMsgPress: return ListPress(dialog, control, parameter % ScreenWidth, parameter / ScreenWidth);
+    case DlgMsgPress:
+        return ListPress(dialog, control, parameter % ScreenWidth, parameter / ScreenWidth);
     default: return 0;
     }
 }
@@ -280,7 +285,9 @@ uint16_t PressKey(DialogRecord *dialog) {
         int cx = origin->x + control->x, cy = origin->y + control->y;
         if (x < cx || x >= cx + control->width || y < cy || y >= cy + control->height) continue;
         dialog->focus = int16_t(i);
-        return SendControl(dialog, control, DlgMsgPress, y * ScreenWidth + x) == DlgKeyUsed ? CharEnter : 0;
+        return SendControl(dialog, control, DlgMsgPress, y * ScreenWidth + x) == DlgKeyUsed
+                   ? CharEnter
+                   : 0;
     }
     return 0;
 }

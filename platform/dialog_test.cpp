@@ -144,28 +144,46 @@ TEST(ListBox, KeysMoveTheHighlightWithinTheRowsAndKeepItVisible) {
         const char *keys;
         int row, top, end;
     } cases[] = {
-        {Symbols, "Enter", 0, 0, CharEnter},            {Symbols, "Esc", 0, 0, CharEscape},
-        {Symbols, "Down F9", 1, 0, KeyF9},       {Symbols, "Down Down F10", 2, 0, KeyF10},
-        {Symbols, "Up Enter", 0, 0, CharEnter},         {Symbols, "Down Up Up Enter", 0, 0, CharEnter},
-        {Symbols, "PgDn Enter", 10, 0, CharEnter},      {Symbols, "PgDn Down Enter", 11, 1, CharEnter},
+        {Symbols, "Enter", 0, 0, CharEnter},
+        {Symbols, "Esc", 0, 0, CharEscape},
+        {Symbols, "Down F9", 1, 0, KeyF9},
+        {Symbols, "Down Down F10", 2, 0, KeyF10},
+        {Symbols, "Up Enter", 0, 0, CharEnter},
+        {Symbols, "Down Up Up Enter", 0, 0, CharEnter},
+        {Symbols, "PgDn Enter", 10, 0, CharEnter},
+        {Symbols, "PgDn Down Enter", 11, 1, CharEnter},
         {Symbols, "PgDn PgDn PgUp Enter", 10, 10, CharEnter},
-        {Symbols, "End Enter", 111, 101, CharEnter},    {Symbols, "End Down PgDn Enter", 111, 101, CharEnter},
-        {Symbols, "End PgUp Enter", 101, 101, CharEnter}, {Symbols, "End Home Enter", 0, 0, CharEnter},
+        {Symbols, "End Enter", 111, 101, CharEnter},
+        {Symbols, "End Down PgDn Enter", 111, 101, CharEnter},
+        {Symbols, "End PgUp Enter", 101, 101, CharEnter},
+        {Symbols, "End Home Enter", 0, 0, CharEnter},
         {Symbols, "Down Down PgUp Enter", 0, 0, CharEnter},
         {Symbols, "End Up Up Up Up Up Up Up Up Up Up Up Enter", 100, 100, CharEnter},
         {Symbols, "Left Right Space Tab F1 F2 Backspace Enter", 0, 0, CharEnter},
-        {Symbols, "u Enter", 91, 81, CharEnter},        {Symbols, "u u Enter", 109, 99, CharEnter},
-        {Symbols, "u u u Enter", 110, 100, CharEnter},  {Symbols, "u u u u Enter", 111, 101, CharEnter},
-        {Symbols, "u u u u u Enter", 91, 91, CharEnter}, {Symbols, "U U Enter", 109, 99, CharEnter},
-        {Symbols, "q Enter", 0, 0, CharEnter},          {Symbols, "Down ; Enter", 1, 0, CharEnter},
-        {Symbols, "x Enter", 53, 43, CharEnter},        {Symbols, "x x Enter", 53, 43, CharEnter},
-        {Numbers, "1 Enter", 9, 0, CharEnter},          {Numbers, "1 1 Enter", 10, 0, CharEnter},
-        {Numbers, "1 1 1 Enter", 11, 1, CharEnter},     {Numbers, "9 Enter", 8, 0, CharEnter},
-        {Numbers, "End 1 Enter", 0, 0, CharEnter},      {Numbers, "0 Enter", 0, 0, CharEnter},
-        {Names, "Enter", 41, 41, CharEnter},            {Names, "c Enter", 14, 14, CharEnter},
-        {Names, "v Enter", 106, 96, CharEnter},         {Names, "Home Enter", 0, 0, CharEnter},
-        {Names, "End Esc", 111, 101, CharEscape},        {Names, "z z Enter", 111, 101, CharEnter},
-        {Names, "h Enter", 37, 37, CharEnter},            {Names, "h h h h h Enter", 41, 37, CharEnter},
+        {Symbols, "u Enter", 91, 81, CharEnter},
+        {Symbols, "u u Enter", 109, 99, CharEnter},
+        {Symbols, "u u u Enter", 110, 100, CharEnter},
+        {Symbols, "u u u u Enter", 111, 101, CharEnter},
+        {Symbols, "u u u u u Enter", 91, 91, CharEnter},
+        {Symbols, "U U Enter", 109, 99, CharEnter},
+        {Symbols, "q Enter", 0, 0, CharEnter},
+        {Symbols, "Down ; Enter", 1, 0, CharEnter},
+        {Symbols, "x Enter", 53, 43, CharEnter},
+        {Symbols, "x x Enter", 53, 43, CharEnter},
+        {Numbers, "1 Enter", 9, 0, CharEnter},
+        {Numbers, "1 1 Enter", 10, 0, CharEnter},
+        {Numbers, "1 1 1 Enter", 11, 1, CharEnter},
+        {Numbers, "9 Enter", 8, 0, CharEnter},
+        {Numbers, "End 1 Enter", 0, 0, CharEnter},
+        {Numbers, "0 Enter", 0, 0, CharEnter},
+        {Names, "Enter", 41, 41, CharEnter},
+        {Names, "c Enter", 14, 14, CharEnter},
+        {Names, "v Enter", 106, 96, CharEnter},
+        {Names, "Home Enter", 0, 0, CharEnter},
+        {Names, "End Esc", 111, 101, CharEscape},
+        {Names, "z z Enter", 111, 101, CharEnter},
+        {Names, "h Enter", 37, 37, CharEnter},
+        {Names, "h h h h h Enter", 41, 37, CharEnter},
     };
     for (const Case &c : cases) {
         ListFixture f;
@@ -191,8 +209,10 @@ TEST(ListBox, ElevenRowsInAFramedTitledWindowWithShadow) {
     DlgRun(&f.dialog, nullptr);
     DlgClose(&f.dialog);
     // The frame spans (145, 14) to (372, 183); the title bar is black over y 14..25.
-    for (int x = 145; x <= 372; ++x) EXPECT_TRUE(ShotInk("top", x, 14) && ShotInk("top", x, 183)) << x;
-    for (int y = 14; y <= 183; ++y) EXPECT_TRUE(ShotInk("top", 145, y) && ShotInk("top", 372, y)) << y;
+    for (int x = 145; x <= 372; ++x)
+        EXPECT_TRUE(ShotInk("top", x, 14) && ShotInk("top", x, 183)) << x;
+    for (int y = 14; y <= 183; ++y)
+        EXPECT_TRUE(ShotInk("top", 145, y) && ShotInk("top", 372, y)) << y;
     EXPECT_TRUE(ShotInk("top", 147, 25));
     EXPECT_FALSE(ShotInk("top", 147, 26));
     EXPECT_TRUE(ShotInk("top", 373, 100) || ShotInk("top", 374, 100)) << "shadow";
@@ -292,7 +312,8 @@ TEST(Dialog, AControlThatAnswersKeyEndsEndsTheDialog) {
         int end;
     } cases[] = {{"Down Space Enter", ' '}, {"Tab Esc Space", CharEscape}, {"F9", KeyF9}};
     for (const Case &c : cases) {
-        ControlRecord control[1] = {{7, 0, 210, 150, 0, nullptr, &RowFont, EndsOnSpace, 0, nullptr}};
+        ControlRecord control[1] = {
+            {7, 0, 210, 150, 0, nullptr, &RowFont, EndsOnSpace, 0, nullptr}};
         DialogRecord dialog = {227, 169, 0, 0, 1, control, StandardDialogProc, nullptr, nullptr, 0};
         std::size_t memory = PalMemoryInUse();
         DlgInit(&dialog);

@@ -83,7 +83,8 @@ void FontDrawChars(int x, int y, int rule, int font, const char *text, int count
     if (visible <= 0) return;
     auto *bytes = reinterpret_cast<const unsigned char *>(text);
     if (font == SmallFont) DrawCells<uint8_t, 8, 8, 8>(SmallGlyphs, x, y, mode, bytes, visible);
-    else if (font == LargeFont) DrawCells<uint16_t, 12, 16, 16>(LargeGlyphs, x, y, mode, bytes, visible);
+    else if (font == LargeFont)
+        DrawCells<uint16_t, 12, 16, 16>(LargeGlyphs, x, y, mode, bytes, visible);
     else DrawCells<uint16_t, 11, 10, 16>(MediumGlyphs, x, y, mode, bytes, visible);
 }
 

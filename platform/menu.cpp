@@ -94,7 +94,8 @@ void KeepVisible(Menu *menu) {
     if (menu->current < menu->firstVisible) menu->firstVisible = menu->current;
     if (menu->current >= menu->firstVisible + visible)
         menu->firstVisible = uint16_t(menu->current - visible + 1);
-    if (menu->firstVisible + visible > menu->count) menu->firstVisible = uint16_t(menu->count - visible);
+    if (menu->firstVisible + visible > menu->count)
+        menu->firstVisible = uint16_t(menu->count - visible);
 }
 
 int FindHot(const Menu *menu, uint16_t code) {
@@ -160,8 +161,13 @@ PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
         case KeyDown: current = Step(menu, current, 1); break;
         case KeyHome: current = Step(menu, menu->count - 1, 1); break;
         case KeyEnd: current = Step(menu, 0, -1); break;
-        case KeyPgUp: current = current - page < 0 ? Step(menu, 0, -1) : Step(menu, current - page + 1, -1); break;
-        case KeyPgDn: current = current + page >= menu->count ? Step(menu, menu->count - 1, 1) : Step(menu, current + page - 1, 1); break;
+        case KeyPgUp:
+            current = current - page < 0 ? Step(menu, 0, -1) : Step(menu, current - page + 1, -1);
+            break;
+        case KeyPgDn:
+            current = current + page >= menu->count ? Step(menu, menu->count - 1, 1)
+                                                    : Step(menu, current + page - 1, 1);
+            break;
         case KeyLeft:
         case KeyRight:
             if (menu->flags & MenuNeighbours) {

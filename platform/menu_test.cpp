@@ -58,19 +58,32 @@ TEST(MenuBar, EveryPathGivesItsItemsCode) {
         const char *keys;
         uint16_t result;
     } cases[] = {
-        {"Enter Enter", KeyF2},            {"Down Enter", KeyF2},
-        {"Space Down Enter", KeyF3},       {"Right Enter Down Enter", KeyF8},
-        {"Right Right Enter Down Enter", KeyShiftF1}, {"q", KeyF10},
-        {"Q", KeyF10},                     {"e x", KeyF10},
-        {"t f", KeyF8},                    {"h a", KeyShiftF1},
-        {"Enter c", KeyF6},                {"Enter Left Enter", KeyF10},
+        {"Enter Enter", KeyF2},
+        {"Down Enter", KeyF2},
+        {"Space Down Enter", KeyF3},
+        {"Right Enter Down Enter", KeyF8},
+        {"Right Right Enter Down Enter", KeyShiftF1},
+        {"q", KeyF10},
+        {"Q", KeyF10},
+        {"e x", KeyF10},
+        {"t f", KeyF8},
+        {"h a", KeyShiftF1},
+        {"Enter c", KeyF6},
+        {"Enter Left Enter", KeyF10},
         {"Enter Right Right Right Right Enter Enter", KeyF2},
-        {"Enter Up Enter", KeyF10},        {"Enter End Enter", KeyF10},
-        {"Enter PgDn Enter", KeyF10},      {"Enter Down Down Home Enter", KeyF2},
-        {"Enter Down Down Down PgUp Enter", KeyF10}, {"Enter Right Left Enter", KeyF2},
-        {"Esc", MenuEscaped},              {"Enter Esc Esc", MenuEscaped},
-        {"Enter Esc Right Enter Enter", KeyF7}, {"End Down Space Enter", KeyF10},
-        {"Home Up Enter", KeyF10},        {"Home Up Up Enter Enter", KeyF1},    {"z 9 F3 Enter Enter", KeyF2},
+        {"Enter Up Enter", KeyF10},
+        {"Enter End Enter", KeyF10},
+        {"Enter PgDn Enter", KeyF10},
+        {"Enter Down Down Home Enter", KeyF2},
+        {"Enter Down Down Down PgUp Enter", KeyF10},
+        {"Enter Right Left Enter", KeyF2},
+        {"Esc", MenuEscaped},
+        {"Enter Esc Esc", MenuEscaped},
+        {"Enter Esc Right Enter Enter", KeyF7},
+        {"End Down Space Enter", KeyF10},
+        {"Home Up Enter", KeyF10},
+        {"Home Up Up Enter Enter", KeyF1},
+        {"z 9 F3 Enter Enter", KeyF2},
     };
     for (const Case &c : cases) {
         ResetMenus();
@@ -150,7 +163,8 @@ const char Eighteen[] =
 TEST(MenuKeys, OnlyCharactersAreHotLetterKeys) {
     for (uint16_t code : {uint16_t('a'), uint16_t('Z'), uint16_t('7'), uint16_t('&')})
         EXPECT_TRUE(MenuIsLetterKey(code)) << code;
-    for (uint16_t code : {uint16_t(0), CharEnter, CharEscape, CharTab, ReduceKey(KeyBackspace), KeyF1})
+    for (uint16_t code :
+         {uint16_t(0), CharEnter, CharEscape, CharTab, ReduceKey(KeyBackspace), KeyF1})
         EXPECT_FALSE(MenuIsLetterKey(code)) << code;
 }
 

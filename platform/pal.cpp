@@ -108,7 +108,8 @@ void PutImage(int x, int y, int rule, const uint8_t *image) {
     TraceInt(x), TraceInt(y), TraceInt(rule);
     if (image != nullptr) {
         char size[32];
-        std::snprintf(size, sizeof size, " %dx%d", image[4] | image[5] << 8, image[6] | image[7] << 8);
+        std::snprintf(size, sizeof size, " %dx%d", image[4] | image[5] << 8,
+                      image[6] | image[7] << 8);
         TraceRaw(size);
     } else {
         TraceRaw(" null");

@@ -93,7 +93,8 @@ TEST(PointerAnyKey, APressAnywhereClosesAWindowThatWaitsForAnyKey) {
     std::vector<std::string> presses = {Click(320, 100), Click(5, 100), Click(320, 2)};
     for (int key = 0; key < 10; ++key) presses.push_back(Box(key));
     ExpectEveryKeyOnlyCloses("", "F2", presses, "InvertBox 52 7 78 23");
-    ExpectEveryKeyOnlyCloses("9", "F4", {Click(100, 100), Click(600, 20)}, "InvertBox 562 7 588 23");
+    ExpectEveryKeyOnlyCloses("9", "F4", {Click(100, 100), Click(600, 20)},
+                             "InvertBox 562 7 588 23");
 }
 
 TEST(PointerTitle, APressOnTheTopWindowsTitleBarIsEscape) {
@@ -137,7 +138,8 @@ TEST(PointerMenu, PressesOnTitlesAndItemsChooseAsTheirKeys) {
 }
 
 TEST(PointerMenu, TheItemChosenByAPressIsRememberedLikeAKeysChoice) {
-    HeadlessRun run = RunHeadless("Menu" + Click(140, 9) + Click(200, 44) + " Esc Menu Enter Enter");
+    HeadlessRun run =
+        RunHeadless("Menu" + Click(140, 9) + Click(200, 44) + " Esc Menu Enter Enter");
     std::vector<std::string> menus = Matching(run, "RunMenu");
     ASSERT_EQ(menus.size(), 2u) << run.err;
     EXPECT_EQ(menus[0], Returning(Call("RunMenu", {0, 0}), KeyF8));
@@ -174,12 +176,15 @@ TEST(PointerListBox, ARowIsChosenAsEnterOnItAndOutsideIsEscape) {
         {
             {"F5 Enter" + Repeat("WheelDown", 15) + Click(260, 47),
              "F5 Enter" + Repeat("Down", 15) + Repeat("Up", 10) + " Enter"},
-            {"F5 Enter PgDn" + Click(260, 41 + 12 * 3 + 6), "F5 Enter PgDn" + Repeat("Up", 7) + " Enter"},
-            {"F5 Enter WheelUp WheelUp" + Click(260, 41 + 12 * 10), "F5 Enter Up Up" + Repeat("Down", 10) + " Enter"},
+            {"F5 Enter PgDn" + Click(260, 41 + 12 * 3 + 6),
+             "F5 Enter PgDn" + Repeat("Up", 7) + " Enter"},
+            {"F5 Enter WheelUp WheelUp" + Click(260, 41 + 12 * 10),
+             "F5 Enter Up Up" + Repeat("Down", 10) + " Enter"},
             // Outside the window: Escape, which takes the highlighted row.
             {"F5 Enter Down" + Click(500, 100), "F5 Enter Down Esc"},
             // The title bar, the list's frame and its margin: nothing.
-            {"F5 Enter" + Click(260, 20) + Click(162, 60) + Click(260, 39) + " Down Enter", "F5 Enter Down Enter"},
+            {"F5 Enter" + Click(260, 20) + Click(162, 60) + Click(260, 39) + " Down Enter",
+             "F5 Enter Down Enter"},
             // The symbol list.
             {"F5 e" + Click(200, 41 + 12 * 5 + 1), "F5 e" + Repeat("Down", 5) + " Enter"},
         },

@@ -33,7 +33,8 @@ TEST_F(Raster, SpansCoverExactlyTheirPixelsAtEveryByteOffset) {
         for (int x2 = x1; x2 < x1 + 20; ++x2) {
             RasterClear();
             RasterSpan(5, x1, x2, RasterInk);
-            for (int x = 0; x < 48; ++x) ASSERT_EQ(RasterInkAt(x, 5), x >= x1 && x <= x2) << x1 << " " << x2;
+            for (int x = 0; x < 48; ++x)
+                ASSERT_EQ(RasterInkAt(x, 5), x >= x1 && x <= x2) << x1 << " " << x2;
             EXPECT_EQ(InkCount(0, 0, 639, 199), x2 - x1 + 1);
         }
     }
@@ -89,7 +90,8 @@ TEST_F(Raster, ImagesLandAtAnyOffsetWithTheirOwnWidth) {
 TEST_F(Raster, TheCheckerboardHasInkWhereXPlusYIsEven) {
     RasterChecker(3, 4, 44, 9);
     for (int y = 4; y <= 9; ++y)
-        for (int x = 3; x <= 44; ++x) ASSERT_EQ(RasterInkAt(x, y), (x + y) % 2 == 0) << x << "," << y;
+        for (int x = 3; x <= 44; ++x)
+            ASSERT_EQ(RasterInkAt(x, y), (x + y) % 2 == 0) << x << "," << y;
     EXPECT_EQ(InkCount(0, 0, 639, 199), 42 * 6 / 2);
 }
 
@@ -123,7 +125,8 @@ TEST_F(Raster, OpaqueTextPaintsWholeCellsAndXorTextTwiceRestores) {
     for (const Case &c : cases) {
         FontDrawText(301, 71, RuleXor, c.font, "Hg\xF8\xF1");
         EXPECT_NE(Snapshot(), before);
-        EXPECT_EQ(InkCount(301 + 4 * c.width, 71, 340 + 64, 71 + c.height), (340 + 64 - 301 - 4 * c.width + 1) * (c.height + 1))
+        EXPECT_EQ(InkCount(301 + 4 * c.width, 71, 340 + 64, 71 + c.height),
+                  (340 + 64 - 301 - 4 * c.width + 1) * (c.height + 1))
             << "nothing drawn past the fourth cell";
         FontDrawText(301, 71, RuleXor, c.font, "Hg\xF8\xF1");
         EXPECT_EQ(Snapshot(), before);
@@ -153,9 +156,12 @@ TEST_F(Raster, TextIsItsGlyphsPixelForPixelAtAnyOffsetAndCutAtTheEdges) {
         int font, width, height;
         bool (*ink)(unsigned char c, int row, int column);
     } fonts[] = {
-        {SmallFont, 8, 8, [](unsigned char c, int r, int k) { return (SmallGlyphs[c][r] >> (7 - k) & 1) != 0; }},
-        {MediumFont, 10, 11, [](unsigned char c, int r, int k) { return (MediumGlyphs[c][r] >> (15 - k) & 1) != 0; }},
-        {LargeFont, 16, 12, [](unsigned char c, int r, int k) { return (LargeGlyphs[c][r] >> (15 - k) & 1) != 0; }},
+        {SmallFont, 8, 8,
+         [](unsigned char c, int r, int k) { return (SmallGlyphs[c][r] >> (7 - k) & 1) != 0; }},
+        {MediumFont, 10, 11,
+         [](unsigned char c, int r, int k) { return (MediumGlyphs[c][r] >> (15 - k) & 1) != 0; }},
+        {LargeFont, 16, 12,
+         [](unsigned char c, int r, int k) { return (LargeGlyphs[c][r] >> (15 - k) & 1) != 0; }},
     };
     const char text[] = "Kr\xF8 1:W";
     const int length = int(sizeof text) - 1;
@@ -185,7 +191,8 @@ TEST_F(Raster, TextIsItsGlyphsPixelForPixelAtAnyOffsetAndCutAtTheEdges) {
                             else byte = ink ? uint8_t(byte | bit) : uint8_t(byte & ~bit);
                         }
                 FontDrawText(p.x, p.y, rule, f.font, text);
-                ASSERT_EQ(Snapshot(), expected) << "font " << f.font << " rule " << rule << " at " << p.x << "," << p.y;
+                ASSERT_EQ(Snapshot(), expected)
+                    << "font " << f.font << " rule " << rule << " at " << p.x << "," << p.y;
             }
         }
     }

@@ -95,9 +95,11 @@ WindowHandle WinOpen(int style, int x1, int y1, int x2, int y2, const char *titl
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     auto *window = static_cast<PalWindow *>(PalAlloc(sizeof(PalWindow)));
-    *window = PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial, -1};
+    *window =
+        PalWindow{style, x1, y1, x2, y2, RasterSaved{1, 0, 0, 0, nullptr}, Top, 0, ++Serial, -1};
     bool shadow = style & WinShadow;
-    int coveredX2 = x2 + (shadow ? WinShadowWidth : 0), coveredY2 = y2 + (shadow ? WinShadowHeight : 0);
+    int coveredX2 = x2 + (shadow ? WinShadowWidth : 0),
+        coveredY2 = y2 + (shadow ? WinShadowHeight : 0);
     if (style & WinSaveUnder) window->saved = RasterSave(x1, y1, coveredX2, coveredY2);
     TextWindowOpened(window, x1, y1, coveredX2, coveredY2);
     Top = window;
@@ -154,7 +156,8 @@ uint16_t WinLabelKeyAt(int x, int y) {
     int key = 0;
     while (key < 10 && x >= WinLabelBoxLeft(key) + WinLabelBoxWidth) ++key;
     if (key == 10 || x < WinLabelBoxLeft(key) || !Labelled[key]) return 0;
-    for (const PalWindow *window = Top; window && window->serial > BarSerial; window = window->below)
+    for (const PalWindow *window = Top; window && window->serial > BarSerial;
+         window = window->below)
         if (Covers(window, x, y)) return 0;
     return uint16_t(KeyF1 + 0x100 * key);
 }

@@ -107,7 +107,8 @@ TEST(Windows, NestedWindowsRestoreTheScreenStepByStep) {
 
 TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
     RasterClear();
-    const char *labels[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "", nullptr};
+    const char *labels[10] = {"Help", "Info",  "Data",   "AllData", "Find",
+                              "MWC",  "State", "Family", "",        nullptr};
     WinShowKeyLabels(labels);
     const int lefts[10] = {31, 91, 151, 211, 275, 335, 395, 455, 519, 579};
     for (int k = 0; k < 10; ++k) EXPECT_EQ(WinLabelBoxLeft(k), lefts[k]);
@@ -123,7 +124,8 @@ TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
         for (int y = 190; y <= 199; ++y)
             for (int x = lefts[k]; x <= lefts[k] + 57; ++x) ASSERT_TRUE(RasterInkAt(x, y));
     bool whiteAtLeft = false;
-    for (int y = 191; y <= 198; ++y) whiteAtLeft = whiteAtLeft || !RasterInkAt(211, y) || !RasterInkAt(212, y);
+    for (int y = 191; y <= 198; ++y)
+        whiteAtLeft = whiteAtLeft || !RasterInkAt(211, y) || !RasterInkAt(212, y);
     EXPECT_TRUE(whiteAtLeft);
     std::vector<uint8_t> once = Snapshot();
     WinShowKeyLabels(labels);
@@ -133,8 +135,10 @@ TEST(KeyLabels, BoxesStandAtTheirPlacesWithLabelsWhiteAndCentred) {
 // The bar is kept between calls that show the same labels; whatever changed since (the labels'
 // text, the bar's pixels) must still give exactly the bar a first drawing gives.
 TEST(KeyLabels, ABarShownAgainIsTheBarAFirstDrawingGives) {
-    const char *main[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", "Exit"};
-    const char *other[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", "Quit"};
+    const char *main[10] = {"Help", "Info",  "Data",   "AllData", "Find",
+                            "MWC",  "State", "Family", "Config",  "Exit"};
+    const char *other[10] = {"Help", "Info",  "Data",   "AllData", "Find",
+                             "MWC",  "State", "Family", "Config",  "Quit"};
     auto firstDrawing = [](const char *const *labels) {
         Pattern();
         WinShowKeyLabels(labels);
@@ -144,7 +148,8 @@ TEST(KeyLabels, ABarShownAgainIsTheBarAFirstDrawingGives) {
     ASSERT_NE(withMain, withOther);
 
     char last[8] = "Exit";  // a label the caller changes in place
-    const char *edited[10] = {"Help", "Info", "Data", "AllData", "Find", "MWC", "State", "Family", "Config", last};
+    const char *edited[10] = {"Help", "Info",  "Data",   "AllData", "Find",
+                              "MWC",  "State", "Family", "Config",  last};
     Pattern();
     WinShowKeyLabels(edited);
     std::strcpy(last, "Quit");
@@ -166,7 +171,9 @@ TEST(KeyLabels, ABarShownAgainIsTheBarAFirstDrawingGives) {
         for (int y = d.y1; y <= d.y2; ++y)
             for (int x = d.x1; x <= d.x2; ++x) {
                 bool inBox = false;
-                for (int k = 0; k < 10; ++k) inBox = inBox || (x >= WinLabelBoxLeft(k) && x < WinLabelBoxLeft(k) + WinLabelBoxWidth);
+                for (int k = 0; k < 10; ++k)
+                    inBox = inBox ||
+                            (x >= WinLabelBoxLeft(k) && x < WinLabelBoxLeft(k) + WinLabelBoxWidth);
                 if (!inBox) expected[y * 80 + x / 8] ^= uint8_t(0x80 >> (x % 8));
             }
         EXPECT_EQ(Snapshot(), expected) << d.what;
@@ -176,11 +183,13 @@ TEST(KeyLabels, ABarShownAgainIsTheBarAFirstDrawingGives) {
 TEST(KeyLabels, ALabelWiderThanItsBoxIsDrawnEveryTime) {
     // Eight characters reach three pixels past each side of the first box, where the glyphs
     // invert the screen; a second drawing inverts them back.
-    const char *wide[10] = {"ABCDEFGH", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const char *wide[10] = {"ABCDEFGH", nullptr, nullptr, nullptr, nullptr,
+                            nullptr,    nullptr, nullptr, nullptr, nullptr};
     RasterClear();
     WinShowKeyLabels(wide);
     int outside = 0;
-    for (int y = 191; y <= 198; ++y) outside += RasterInkAt(28, y) + RasterInkAt(29, y) + RasterInkAt(30, y);
+    for (int y = 191; y <= 198; ++y)
+        outside += RasterInkAt(28, y) + RasterInkAt(29, y) + RasterInkAt(30, y);
     ASSERT_GT(outside, 0);
     WinShowKeyLabels(wide);
     for (int y = 191; y <= 198; ++y)
@@ -191,7 +200,8 @@ TEST(KeyLabels, ALabelWiderThanItsBoxIsDrawnEveryTime) {
 TEST(KeyLabels, APressIsTheKeyOfALabelledBoxThatNoLaterWindowCovers) {
     RasterClear();
     WindowHandle before = WinOpen(WinPopup, 20, 150, 200, 192, nullptr);  // opened before the bar
-    const char *const labels[10] = {"One", nullptr, "", "Four", "Five", "Six", "7", "8", "9", "Ten"};
+    const char *const labels[10] = {"One", nullptr, "",  "Four", "Five",
+                                    "Six", "7",     "8", "9",    "Ten"};
     WinShowKeyLabels(labels);
     struct Case {
         int x, y;

@@ -48,7 +48,8 @@ TEST(Panel, TwoCallsLeaveEveryPixelAsItWasAndOneChangesOnlyTheBoxAndPanel) {
             }
         }
         ToggleSelectedElement();
-        EXPECT_EQ(Snapshot(), table) << "element " << c.element << ", lines " << c.line1 << " " << c.line2;
+        EXPECT_EQ(Snapshot(), table)
+            << "element " << c.element << ", lines " << c.line1 << " " << c.line2;
     }
     CalculatorActive = 0;
     CurrentElement = 0;
@@ -57,7 +58,8 @@ TEST(Panel, TwoCallsLeaveEveryPixelAsItWasAndOneChangesOnlyTheBoxAndPanel) {
 }
 
 TEST(Panel, HydrogenShowsItsNameNumberAndWeightByExclusiveOr) {
-    HeadlessRun run = RunHeadless("Esc", {.withConfig = true, .config = "[Dlines]\nDLINE1=1\nDLINE2=2\n"});
+    HeadlessRun run =
+        RunHeadless("Esc", {.withConfig = true, .config = "[Dlines]\nDLINE1=1\nDLINE2=2\n"});
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> pass = TraceSlice(run.TraceLines(), "InvertBox", "GetKey");
     std::vector<std::string> expected = {
@@ -93,7 +95,8 @@ TEST(Panel, TheCursorFollowsArrowsAndDigits) {
     EXPECT_EQ(shown[0], "InvertBox 52 7 78 23");
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         int e = steps[i].element;
-        EXPECT_EQ(shown[i + 1], CursorBoxLine(e)) << "after step " << i << " (" << steps[i].key << ")";
+        EXPECT_EQ(shown[i + 1], CursorBoxLine(e))
+            << "after step " << i << " (" << steps[i].key << ")";
     }
 }
 }  // namespace

@@ -35,7 +35,8 @@ bool Inside(const Box &box, int x, int y) {
 }
 
 Box Outline(int column, int row) {
-    return {CellPitchX * column, CellPitchY * row, CellPitchX * (column + 1), CellPitchY * (row + 1)};
+    return {CellPitchX * column, CellPitchY * row, CellPitchX * (column + 1),
+            CellPitchY * (row + 1)};
 }
 
 Box CursorBox(int element) {
@@ -51,10 +52,10 @@ struct DoubledEdge {
     Edge edge;
 };
 constexpr DoubledEdge DoubledEdges[] = {
-    {4, LeftEdge},  {13, LeftEdge}, {32, LeftEdge}, {51, LeftEdge}, {84, LeftEdge},  // B Si As Te At
-    {12, TopEdge},  {31, TopEdge},  {50, TopEdge},  {83, TopEdge},                   // Al Ge Sb Po
-    {56, TopEdge},  {57, TopEdge},  {58, TopEdge},  {59, TopEdge},  {60, TopEdge},   // La Ce Pr Nd Pm
-    {61, TopEdge},  {62, TopEdge},  {63, TopEdge},  {64, TopEdge},                   // Sm Eu Gd Tb
+    {4, LeftEdge}, {13, LeftEdge}, {32, LeftEdge}, {51, LeftEdge}, {84, LeftEdge},  // B Si As Te At
+    {12, TopEdge}, {31, TopEdge},  {50, TopEdge},  {83, TopEdge},                   // Al Ge Sb Po
+    {56, TopEdge}, {57, TopEdge},  {58, TopEdge},  {59, TopEdge},  {60, TopEdge},  // La Ce Pr Nd Pm
+    {61, TopEdge}, {62, TopEdge},  {63, TopEdge},  {64, TopEdge},                  // Sm Eu Gd Tb
 };
 
 // The pixels of a doubled line, across the cell's whole side including both corners.
@@ -104,8 +105,10 @@ TEST(TablePicture, EveryCellHasItsWholeOutline) {
         Box cell = Outline(CellTable[element].column, CellTable[element].row);
         SCOPED_TRACE(ElementSymbol[element]);
         int gaps = 0;
-        for (int x = cell.left; x <= cell.right; ++x) gaps += !Ink(x, cell.top) + !Ink(x, cell.bottom);
-        for (int y = cell.top; y <= cell.bottom; ++y) gaps += !Ink(cell.left, y) + !Ink(cell.right, y);
+        for (int x = cell.left; x <= cell.right; ++x)
+            gaps += !Ink(x, cell.top) + !Ink(x, cell.bottom);
+        for (int y = cell.top; y <= cell.bottom; ++y)
+            gaps += !Ink(cell.left, y) + !Ink(cell.right, y);
         EXPECT_EQ(gaps, 0);
     }
 }
@@ -114,7 +117,8 @@ TEST(TablePicture, EveryCellHasItsWholeOutline) {
 // except where a doubled line runs.
 TEST(TablePicture, CellInkOutsideTheCursorBoxIsOnlyADoubledLine) {
     for (int element = 0; element < ElementCount; ++element) {
-        Box cell = Outline(CellTable[element].column, CellTable[element].row), box = CursorBox(element);
+        Box cell = Outline(CellTable[element].column, CellTable[element].row),
+            box = CursorBox(element);
         ASSERT_EQ(box.left, cell.left + 2);
         ASSERT_EQ(box.bottom, cell.bottom - 2);
         SCOPED_TRACE(ElementSymbol[element]);
@@ -143,7 +147,8 @@ TEST(TablePicture, EverySymbolSitsCentredOnItsBaseline) {
         SCOPED_TRACE(ElementSymbol[element]);
         EXPECT_GE(count, 25);
         EXPECT_GT(baselineInk, 0);
-        EXPECT_LE(std::abs((left - box.left) - (box.right - right)), 1) << "ink " << left << ".." << right;
+        EXPECT_LE(std::abs((left - box.left) - (box.right - right)), 1)
+            << "ink " << left << ".." << right;
     }
 }
 
@@ -180,10 +185,13 @@ TEST(TablePicture, StaircaseAndLanthanideLineAreTwoPixelsThick) {
 TEST(TablePicture, ConnectorsRunFromBaAndRaToTheSeries) {
     for (const Box &segment : Connectors) {
         for (int y = segment.top; y <= segment.bottom; ++y)
-            for (int x = segment.left; x <= segment.right; ++x) EXPECT_TRUE(Ink(x, y)) << x << ", " << y;
+            for (int x = segment.left; x <= segment.right; ++x)
+                EXPECT_TRUE(Ink(x, y)) << x << ", " << y;
         if (segment.top != segment.bottom) continue;
-        for (int x = segment.left + 1; x < segment.right; ++x)  // one pixel wide: paper above and below
-            EXPECT_FALSE(Ink(x, segment.top - 1) || Ink(x, segment.top + 1)) << x << ", " << segment.top;
+        for (int x = segment.left + 1; x < segment.right;
+             ++x)  // one pixel wide: paper above and below
+            EXPECT_FALSE(Ink(x, segment.top - 1) || Ink(x, segment.top + 1))
+                << x << ", " << segment.top;
     }
 }
 

@@ -20,7 +20,9 @@ std::string OnCell(int element) {
     return Click(CellX[element] + CursorWidth / 2, CellY[element] + CursorHeight / 2);
 }
 
-bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
+bool Starts(const std::string &line, const std::string &prefix) {
+    return line.rfind(prefix, 0) == 0;
+}
 
 // The trace with the pointer's own lines taken out and every key wait alike.
 std::vector<std::string> WithoutKeys(const HeadlessRun &run) {
@@ -117,8 +119,10 @@ TEST(TablePress, PressesDoWhatTheKeysDo) {
 TEST(TablePress, TheCalculatorTakesCellsAndCountsByPointer) {
     // Water: hydrogen under the cursor is added at once, its count picked from the list (row "2"
     // at y 54 to 65), then oxygen is pressed, pressed again and given the count 1.
-    std::string pointer = "F6" + OnCell(0) + Click(500, 60) + OnCell(7) + OnCell(7) + Click(500, 47);
-    std::string keys = "F6 Enter Down Enter 7 Right Right Right Right Right Right Right Enter Enter";
+    std::string pointer =
+        "F6" + OnCell(0) + Click(500, 60) + OnCell(7) + OnCell(7) + Click(500, 47);
+    std::string keys =
+        "F6 Enter Down Enter 7 Right Right Right Right Right Right Right Enter Enter";
     HeadlessRun byPointer = RunHeadless(pointer + " @shot last Esc Esc");
     HeadlessRun byKeys = RunHeadless(keys + " @shot last Esc Esc");
     ASSERT_EQ(byPointer.status, 0) << byPointer.err;

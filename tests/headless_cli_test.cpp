@@ -158,23 +158,51 @@ TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
         int status;
         std::string message;  // the whole of standard error
     } cases[] = {
-        {"a trace on a full disk", "Esc", {.arguments = {"--trace", "/dev/full"}, .traced = false}, 4,
+        {"a trace on a full disk",
+         "Esc",
+         {.arguments = {"--trace", "/dev/full"}, .traced = false},
+         4,
          "kiv-headless: cannot write trace file '/dev/full' completely\n"},
-        {"a trace on a full disk, the script ending", "Up", {.arguments = {"--trace", "/dev/full"}, .traced = false},
-         4, "kiv-headless: key script ended\nkiv-headless: cannot write trace file '/dev/full' completely\n"},
-        {"an empty trace name", "Esc", {.arguments = {"--trace", ""}, .traced = false}, 2,
+        {"a trace on a full disk, the script ending",
+         "Up",
+         {.arguments = {"--trace", "/dev/full"}, .traced = false},
+         4,
+         "kiv-headless: key script ended\nkiv-headless: cannot write trace file '/dev/full' "
+         "completely\n"},
+        {"an empty trace name",
+         "Esc",
+         {.arguments = {"--trace", ""}, .traced = false},
+         2,
          "kiv-headless: empty file name for --trace\n"},
-        {"standard input a folder", "", {.arguments = {"--keys-file", "-"}, .input = "/tmp"}, 2,
+        {"standard input a folder",
+         "",
+         {.arguments = {"--keys-file", "-"}, .input = "/tmp"},
+         2,
          "kiv-headless: cannot read the key script from standard input: Is a directory\n"},
-        {"standard input closed", "", {.arguments = {"--keys-file", "-"}, .input = ""}, 2,
+        {"standard input closed",
+         "",
+         {.arguments = {"--keys-file", "-"}, .input = ""},
+         2,
          "kiv-headless: cannot read the key script from standard input: Bad file descriptor\n"},
-        {"a NUL in a key file", "", {.arguments = {"--keys-file", folder + "/nul.keys"}}, 2,
+        {"a NUL in a key file",
+         "",
+         {.arguments = {"--keys-file", folder + "/nul.keys"}},
+         2,
          "kiv-headless: bad key token 'Es\\x00c' at line 2, column 3\n"},
-        {"a link in a screenshot's place", "@shot fine @shot link Esc", {.arguments = {"--shots", shots}}, 2,
+        {"a link in a screenshot's place",
+         "@shot fine @shot link Esc",
+         {.arguments = {"--shots", shots}},
+         2,
          "kiv-headless: screenshot '" + shots + "/link.pbm' is a link; not followed\n"},
-        {"a link in the PNG's place", "@shot pnglink Esc", {.arguments = {"--shots", shots}}, 2,
+        {"a link in the PNG's place",
+         "@shot pnglink Esc",
+         {.arguments = {"--shots", shots}},
+         2,
          "kiv-headless: screenshot '" + shots + "/pnglink.png' is a link; not followed\n"},
-        {"a link in a text file's place", "@text textlink Esc", {.arguments = {"--shots", shots}}, 2,
+        {"a link in a text file's place",
+         "@text textlink Esc",
+         {.arguments = {"--shots", shots}},
+         2,
          "kiv-headless: text file '" + shots + "/textlink.txt' is a link; not followed\n"},
     };
     for (const Case &c : cases) {
@@ -185,7 +213,8 @@ TEST(Runner, ItsOwnFilesAreWrittenAndReadWholeOrTheRunFails) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/outside.pbm"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/outside.png"));
     EXPECT_FALSE(std::filesystem::exists(folder + "/outside.txt"));
-    EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/fine.png")) << "shots before a link are kept";
+    EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/fine.png"))
+        << "shots before a link are kept";
     EXPECT_TRUE(std::filesystem::is_regular_file(shots + "/pnglink.pbm"));
     std::filesystem::remove_all(folder);
 }
@@ -225,9 +254,11 @@ TEST(Runner, TextsAreWrittenAtTheNextWaitOrAtTheExitAndChangeNothingElse) {
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.trace, plain.trace);
     for (const char *shot : {"a", "b", "c"}) EXPECT_EQ(read.Shot(shot), plain.Shot(shot)) << shot;
-    EXPECT_EQ(read.File("start.txt").rfind("screen\n  Hydrogen, H, 1\n", 0), 0u) << read.File("start.txt");
+    EXPECT_EQ(read.File("start.txt").rfind("screen\n  Hydrogen, H, 1\n", 0), 0u)
+        << read.File("start.txt");
     // At the exit the screen stands as the program left it: the cursor and panel hidden.
-    EXPECT_EQ(read.File("end.txt").rfind("screen\n  Version 3.30\n", 0), 0u) << read.File("end.txt");
+    EXPECT_EQ(read.File("end.txt").rfind("screen\n  Version 3.30\n", 0), 0u)
+        << read.File("end.txt");
 }
 
 TEST(Runner, OutOfMemoryEndsWithTheFatalLineAndStatus99) {

@@ -43,7 +43,8 @@ std::vector<std::string> HeadlessRun::TraceLines() const {
 std::vector<unsigned char> HeadlessRun::Shot(const std::string &name) const {
     std::string data = ReadFile(folder + "/" + name + ".pbm");
     const std::string head = "P4\n640 200\n";
-    if (data.size() != head.size() + ShotBytes || data.compare(0, head.size(), head) != 0) return {};
+    if (data.size() != head.size() + ShotBytes || data.compare(0, head.size(), head) != 0)
+        return {};
     return std::vector<unsigned char>(data.begin() + long(head.size()), data.end());
 }
 
@@ -51,7 +52,9 @@ bool ShotInk(const std::vector<unsigned char> &shot, int x, int y) {
     return (shot[std::size_t(y) * ScreenRowBytes + std::size_t(x) / 8] >> (7 - x % 8) & 1) != 0;
 }
 
-std::string HeadlessRun::File(const std::string &name) const { return ReadFile(folder + "/" + name); }
+std::string HeadlessRun::File(const std::string &name) const {
+    return ReadFile(folder + "/" + name);
+}
 
 HeadlessRun RunHeadless(const std::string &keys, const HeadlessOptions &options) {
     HeadlessRun run;
@@ -63,7 +66,8 @@ HeadlessRun RunHeadless(const std::string &keys, const HeadlessOptions &options)
             std::filesystem::remove_all(folder, ignored);
         });
     }
-    if (options.withConfig) std::ofstream(run.folder + "/KIV.CFG", std::ios::binary) << options.config;
+    if (options.withConfig)
+        std::ofstream(run.folder + "/KIV.CFG", std::ios::binary) << options.config;
     std::vector<std::string> words = {KIV_HEADLESS, "--keys", keys, "--shots", run.folder};
     if (options.traced) words.insert(words.end(), {"--trace", run.folder + "/trace.txt"});
     words.insert(words.end(), options.arguments.begin(), options.arguments.end());
@@ -132,6 +136,7 @@ std::vector<std::vector<std::string>> TraceRuns(const std::vector<std::string> &
                                                 const std::string &first, std::size_t count) {
     std::vector<std::vector<std::string>> runs;
     for (std::size_t i = 0; i + count <= lines.size(); ++i)
-        if (lines[i].rfind(first, 0) == 0) runs.emplace_back(lines.begin() + long(i), lines.begin() + long(i + count));
+        if (lines[i].rfind(first, 0) == 0)
+            runs.emplace_back(lines.begin() + long(i), lines.begin() + long(i + count));
     return runs;
 }

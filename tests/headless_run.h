@@ -20,7 +20,8 @@ struct HeadlessRun {
     // The screenshot NAME.pbm as its rows of bits (empty when it is missing or malformed).
     std::vector<unsigned char> Shot(const std::string &name) const;
     std::string File(const std::string &name) const;  // a file of the run's folder, "" if none
-    std::shared_ptr<void> cleanup;  // removes the folder with the last copy (KIV_KEEP_RUNS=1 keeps it)
+    std::shared_ptr<void>
+        cleanup;  // removes the folder with the last copy (KIV_KEEP_RUNS=1 keeps it)
 };
 
 struct HeadlessOptions {

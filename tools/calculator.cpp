@@ -156,7 +156,8 @@ void RunWeightCalculator() {
 void ShowCalculatorHelp() {
     int width = TextWidth(MediumFont, CalculatorHelpLines[2]);
     int left = CentredLeft(width);
-    WindowHandle window = OpenWindow(WinPopup, left - 10, 30, left + width + 10, 175, "M W C   H e l p");
+    WindowHandle window =
+        OpenWindow(WinPopup, left - 10, 30, left + width + 10, 175, "M W C   H e l p");
     for (int i = 0; i < int(std::size(CalculatorHelpLines)); ++i)
         DrawText(left, 50 + 15 * i, RuleOpaque, MediumFont, CalculatorHelpLines[i]);
     WaitAndClose(window, PressAnyKeyLabels);

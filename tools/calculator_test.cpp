@@ -22,7 +22,9 @@ const std::string Blanks28(28, ' ');
 const std::string TooBig =
     Call("DrawText", {120, 24, RuleOpaque, MediumFont, "Molecule too big, PRESS F3  "});
 
-bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
+bool Starts(const std::string &line, const std::string &prefix) {
+    return line.rfind(prefix, 0) == 0;
+}
 
 // The lines of a formula's symbol (y 22) and of its count (y 27) drawn at x.
 std::string Symbol(int x, const std::string &text) {
@@ -65,7 +67,8 @@ struct TextCall {
 
 // A DrawText line taken apart; false for any other line.
 bool ParseDrawText(const std::string &line, TextCall &call) {
-    if (std::sscanf(line.c_str(), "DrawText %d %d %d %d", &call.x, &call.y, &call.rule, &call.font) != 4)
+    if (std::sscanf(line.c_str(), "DrawText %d %d %d %d", &call.x, &call.y, &call.rule,
+                    &call.font) != 4)
         return false;
     std::size_t open = line.find('"'), close = line.rfind('"');
     call.text = open < close ? line.substr(open + 1, close - open - 1) : "";
@@ -157,8 +160,10 @@ TEST(Calculator, FormulasShowTheirTermsAndTheSinglePrecisionTotal) {
         EXPECT_EQ(LastStatus(lines), c.status) << c.name;
         EXPECT_EQ(lines[3], Call("DrawText", {120, 42, RuleXor, MediumFont, "READY, F1 for Help"}))
             << c.name;
-        EXPECT_EQ(lines[1], "ShowKeyLabels \"Help\" \"Select\" \"Clear\" \"Find\" null null null null "
-                            "null \"Quit\"") << c.name;
+        EXPECT_EQ(lines[1],
+                  "ShowKeyLabels \"Help\" \"Select\" \"Clear\" \"Find\" null null null null "
+                  "null \"Quit\"")
+            << c.name;
         // One count list per term, "1" to "99", titled with the symbol.
         EXPECT_EQ(CountOf(lines, "InitDialog"), long(c.terms.size())) << c.name;
         EXPECT_EQ(CountOf(lines, "AddListItem 0 -1 \"99\""), long(c.terms.size())) << c.name;

@@ -118,7 +118,8 @@ TEST(ConfigureDisplayLines, ThePanelShowsTheNewLinesAndSoDoesTheNextStart) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys);
-        HeadlessRun run = RunHeadless(std::string("@shot before F9 Enter ") + c.keys + " @shot after Esc");
+        HeadlessRun run =
+            RunHeadless(std::string("@shot before F9 Enter ") + c.keys + " @shot after Esc");
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<std::string> next = TraceSlice(run.TraceLines(), "ConfigWrite", "GetKey");
         ASSERT_GE(next.size(), 6u);
@@ -209,7 +210,8 @@ TEST(ConfigureDataCard, EachFunctionKeyChoosesItsOwnLine) {
 }
 
 TEST(ConfigureDataCard, UpFromTheBlankRowHighlightsTypicalUseAtTheBottom) {
-    HeadlessRun run = RunHeadless(InCardDialog("F3 @shot top Up @shot up Enter F3 End @shot end Enter"));
+    HeadlessRun run =
+        RunHeadless(InCardDialog("F3 @shot top Up @shot up Enter F3 End @shot end Enter"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<unsigned char> top = run.Shot("top"), up = run.Shot("up"), end = run.Shot("end");
     ASSERT_EQ(top.size(), ShotBytes);
@@ -224,7 +226,8 @@ TEST(ConfigureDataCard, UpFromTheBlankRowHighlightsTypicalUseAtTheBottom) {
 }
 
 TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsSaved) {
-    HeadlessRun run = RunHeadless(InCardDialog("F1 Down Enter @shot dialog F10 @shot card Esc @shot back"));
+    HeadlessRun run =
+        RunHeadless(InCardDialog("F1 Down Enter @shot dialog F10 @shot card Esc @shot back"));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::string> lines = run.TraceLines();
     std::vector<std::string> card = TraceSlice(lines, Call("OpenWindow", {WinPopupBold}), "GetKey");
@@ -248,10 +251,11 @@ TEST(ConfigureDataCard, F10PreviewsTheChoicesSoFarOverTheWindowBeforeAnythingIsS
 TEST(ConfigureDataCard, OnlyTheFunctionKeysAndEscapeAct) {
     // Enter, letters, digits, arrows, paging keys and other function-key codes; 0x3B01 carries a
     // character and so is that character, not F1.
-    HeadlessRun run = RunHeadless(InCardDialog("@shot before Enter a Z 1 Up Down Left Right Home End PgUp PgDn "
-                              "Space Tab Backspace Menu A-F10 S-F1 0x5500 0x5E00 0x6800 0x8500 "
-                              "0x3B01 0x0000 @shot after"),
-                 WithFile(LoadedFile));
+    HeadlessRun run =
+        RunHeadless(InCardDialog("@shot before Enter a Z 1 Up Down Left Right Home End PgUp PgDn "
+                                 "Space Tab Backspace Menu A-F10 S-F1 0x5500 0x5E00 0x6800 0x8500 "
+                                 "0x3B01 0x0000 @shot after"),
+                    WithFile(LoadedFile));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Shot("before"), run.Shot("after"));
     std::vector<std::string> keys = TraceSlice(run.TraceLines(), CardLabels, "ConfigNew");

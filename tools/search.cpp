@@ -60,7 +60,8 @@ void SearchElement() {
     if (kind >= 0 && kind < int(std::size(SearchLists))) {
         const SearchList &list = SearchLists[kind];
         InitDialog(&ListDialog);
-        for (int i = 0; i < ElementCount; ++i) AddListItem(&ListDialog, 0, list.position, list.texts[i]);
+        for (int i = 0; i < ElementCount; ++i)
+            AddListItem(&ListDialog, 0, list.position, list.texts[i]);
         ShowDialog(&ListDialog, list.x, list.y, list.title);
         RunDialog(&ListDialog, nullptr);
         int row = GetListSelection(&ListDialog, 0);

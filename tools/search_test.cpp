@@ -23,7 +23,9 @@ std::string Walk(int element) {
     return keys;
 }
 
-bool Starts(const std::string &line, const std::string &prefix) { return line.rfind(prefix, 0) == 0; }
+bool Starts(const std::string &line, const std::string &prefix) {
+    return line.rfind(prefix, 0) == 0;
+}
 
 // The lines of the search, from its pick list to the last pause of the blink.
 std::vector<std::string> SearchLines(const HeadlessRun &run) {
@@ -140,8 +142,10 @@ TEST(Search, ThePickListAndEachListStandWhereTheyShould) {
         ASSERT_EQ(run.status, 0) << run.err;
         std::vector<unsigned char> list = run.Shot("list"), pick = run.Shot("pick");
         ASSERT_EQ(list.size(), ShotBytes);
-        for (int x = c.x1; x <= c.x2; ++x) EXPECT_TRUE(ShotInk(list, x, c.y1) && ShotInk(list, x, c.y2)) << x;
-        for (int y = c.y1; y <= c.y2; ++y) EXPECT_TRUE(ShotInk(list, c.x1, y) && ShotInk(list, c.x2, y)) << y;
+        for (int x = c.x1; x <= c.x2; ++x)
+            EXPECT_TRUE(ShotInk(list, x, c.y1) && ShotInk(list, x, c.y2)) << x;
+        for (int y = c.y1; y <= c.y2; ++y)
+            EXPECT_TRUE(ShotInk(list, c.x1, y) && ShotInk(list, c.x2, y)) << y;
         // The first row highlighted: the band across the box, below the title bar.
         EXPECT_TRUE(ShotInk(list, c.x1 + 215, 46)) << c.keys;
         EXPECT_FALSE(ShotInk(list, c.x1 + 215, 58)) << c.keys;

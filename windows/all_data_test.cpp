@@ -124,9 +124,10 @@ TEST(AllDataWindow, ElementOneHundredTwelveShowsItsMissingValues) {
     std::vector<std::vector<std::string>> openings = Openings(run.TraceLines());
     ASSERT_EQ(openings.size(), 1u);
     std::vector<std::string> draws(openings[0].begin() + 19, openings[0].begin() + 36);
-    EXPECT_EQ(std::count_if(draws.begin(), draws.end(),
-                            [](const std::string &l) { return l.find("---") != std::string::npos; }),
-              9);
+    EXPECT_EQ(
+        std::count_if(draws.begin(), draws.end(),
+                      [](const std::string &l) { return l.find("---") != std::string::npos; }),
+        9);
     EXPECT_EQ(draws[2], Call("DrawText", {208, 36, RuleOpaque, SmallFont,
                                           "MELTING POINT: --- \xF8"
                                           "C"}));

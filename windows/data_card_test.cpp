@@ -142,7 +142,8 @@ std::vector<std::vector<std::string>> CardTexts(const std::vector<std::string> &
 // cancelled choice, 99 from a hand-edited file) shows blank, never the text an earlier opening
 // left in that line's buffer.
 TEST(UserDataCard, ACancelledOrUnknownCodeShowsABlankLineNotAnOldOne) {
-    HeadlessRun run = RunHeadless("F3 Esc F9 Down Enter F1 Esc F10 Esc Esc Right F3 Esc Esc", WithCard({1, 99, 2}));
+    HeadlessRun run = RunHeadless("F3 Esc F9 Down Enter F1 Esc F10 Esc Esc Right F3 Esc Esc",
+                                  WithCard({1, 99, 2}));
     ASSERT_EQ(run.status, 0) << run.err;
     std::vector<std::vector<std::string>> cards = CardTexts(run.TraceLines());
     ASSERT_EQ(cards.size(), 3u) << run.trace;

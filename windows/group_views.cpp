@@ -200,7 +200,8 @@ bool CoversCell(const Group &group, int element) {
     int x = CellX[element], y = CellY[element];
     for (int i = 0; i < group.count; ++i) {
         const Box &box = group.boxes[i];
-        if (box.x1 <= x && x + CursorWidth - 1 <= box.x2 && box.y1 <= y && y + CursorHeight - 1 <= box.y2)
+        if (box.x1 <= x && x + CursorWidth - 1 <= box.x2 && box.y1 <= y &&
+            y + CursorHeight - 1 <= box.y2)
             return true;
     }
     return false;

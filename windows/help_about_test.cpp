@@ -26,7 +26,8 @@ std::vector<std::string> UpToClose(const std::vector<std::string> &lines, const 
 // The quoted text of a trace line, unquoted (the About lines are plain ASCII).
 std::string TextOf(const std::string &line) {
     std::size_t open = line.find('"'), close = line.rfind('"');
-    return open == std::string::npos || close == open ? "" : line.substr(open + 1, close - open - 1);
+    return open == std::string::npos || close == open ? ""
+                                                      : line.substr(open + 1, close - open - 1);
 }
 
 TEST(HelpWindow, TwelveLinesAtOneLeftEdgeInTheFixedWindow) {
@@ -72,7 +73,8 @@ TEST(HelpWindow, TheKeyLabelBarStaysVisibleAndUnchanged) {
     ASSERT_EQ(before.size(), ShotBytes);
     ASSERT_EQ(open.size(), ShotBytes);
     auto row = [](const std::vector<unsigned char> &shot, int y) {
-        return std::vector<unsigned char>(shot.begin() + ScreenRowBytes * y, shot.begin() + ScreenRowBytes * (y + 1));
+        return std::vector<unsigned char>(shot.begin() + ScreenRowBytes * y,
+                                          shot.begin() + ScreenRowBytes * (y + 1));
     };
     for (int y = 190; y < 200; ++y) EXPECT_EQ(row(open, y), row(before, y)) << "row " << y;
     EXPECT_NE(row(open, 189), row(before, 189));  // the shadow's last row

@@ -11,7 +11,7 @@
 
 namespace {
 constexpr int TextCount = 5;       // the heading and the four description lines
-constexpr int HeadingSize = 32;    // "%s - %s - %s": at most 24 characters (104 - Rutherfordium - Rf)
+constexpr int HeadingSize = 32;  // "%s - %s - %s": at most 24 characters (104 - Rutherfordium - Rf)
 constexpr int InfoStyle = WinPopupBold;
 constexpr int Margin = 5;          // on each side of the widest text
 constexpr int InfoTop = 50, InfoBottom = 150;

@@ -88,7 +88,8 @@ TEST(GeneralInfoWindow, WorkedExamplesGiveTheirWindowsAndCentredEdges) {
         ASSERT_EQ(openings.size(), 1u) << run.trace;
         const std::vector<std::string> &calls = openings[0];
         EXPECT_EQ(calls[5], c.window);
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(calls[6 + i].rfind(c.draws[i], 0), 0u) << calls[6 + i];
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(calls[6 + i].rfind(c.draws[i], 0), 0u) << calls[6 + i];
         EXPECT_EQ(calls[11], PressAnyKey);
         EXPECT_EQ(calls[13], "CloseWindow 1");
     }

@@ -30,10 +30,12 @@ void TakePendingShots(ScreenBits screen) {
                                       : WriteShot(ShotFolder, item.name, screen, path);
         ++Next;
         if (result == ShotFailed)
-            std::fprintf(stderr, "kiv-headless: cannot write %s %s\n", what, Script[Next - 1].name.c_str());
+            std::fprintf(stderr, "kiv-headless: cannot write %s %s\n", what,
+                         Script[Next - 1].name.c_str());
         if (result == ShotIsALink) {
             Stopped = true;
-            std::fprintf(stderr, "kiv-headless: %s '%s' is a link; not followed\n", what, path.c_str());
+            std::fprintf(stderr, "kiv-headless: %s '%s' is a link; not followed\n", what,
+                         path.c_str());
             std::exit(2);
         }
     }

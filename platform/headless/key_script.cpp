@@ -27,19 +27,22 @@ constexpr NamedKey NamedKeys[] = {
 bool SameName(const std::string &token, const char *name) {
     if (token.size() != std::strlen(name)) return false;
     for (std::size_t i = 0; i < token.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(token[i])) != std::tolower(name[i])) return false;
+        if (std::tolower(static_cast<unsigned char>(token[i])) != std::tolower(name[i]))
+            return false;
     return true;
 }
 
 bool ParseHex(const std::string &token, uint16_t &code) {
-    if (token.size() < 3 || token.size() > 6 || token[0] != '0' || (token[1] != 'x' && token[1] != 'X'))
+    if (token.size() < 3 || token.size() > 6 || token[0] != '0' ||
+        (token[1] != 'x' && token[1] != 'X'))
         return false;
     unsigned value = 0;
     for (std::size_t i = 2; i < token.size(); ++i) {
         if (!std::isxdigit(static_cast<unsigned char>(token[i]))) return false;
-        value = value * 16 + unsigned(std::isdigit(static_cast<unsigned char>(token[i]))
-                                          ? token[i] - '0'
-                                          : std::tolower(static_cast<unsigned char>(token[i])) - 'a' + 10);
+        value = value * 16 +
+                unsigned(std::isdigit(static_cast<unsigned char>(token[i]))
+                             ? token[i] - '0'
+                             : std::tolower(static_cast<unsigned char>(token[i])) - 'a' + 10);
     }
     code = uint16_t(value);
     return true;
@@ -135,7 +138,8 @@ bool ParseKeyScript(const std::string &text, std::vector<ScriptItem> &items, std
         }
         if (wantShotName) {
             if (!SafeShotName(token)) {
-                error = std::string(directive == "@text" ? "bad text file name " : "bad screenshot name ") +
+                error = std::string(directive == "@text" ? "bad text file name "
+                                                         : "bad screenshot name ") +
                         Where(token, line, column) +
                         " (letters, digits, '-', '_' and '.', not starting with '.')";
                 return false;

@@ -32,7 +32,8 @@ const char Usage[] =
     "Key script: tokens separated by white space; '#' starts a comment to the end of the line.\n"
     "  F1..F10 S-F1 A-F10 Menu Up Down Left Right Home End PgUp PgDn Enter Esc Space Tab\n"
     "  Backspace, a single printable character, 0xHHHH, '@shot NAME' for a screenshot (NAME.pbm,\n"
-    "  NAME.png) and '@text NAME' for the screen's text (NAME.txt) at the next key wait or the exit.\n"
+    "  NAME.png) and '@text NAME' for the screen's text (NAME.txt) at the next key wait or the "
+    "exit.\n"
     "  Click:X,Y presses the pointer at screen pixel (X, Y), 0 <= X < 640, 0 <= Y < 200;\n"
     "  WheelUp and WheelDown turn the wheel one step.\n"
     "Call trace: one line per platform call of the program. A press that reaches the program\n"
@@ -41,7 +42,8 @@ const char Usage[] =
     "The screen's text, UTF-8, one line per text in reading order: for each window, topmost\n"
     "first, 'window TITLE' and its lines; then 'screen' and the lines of the screen around the\n"
     "windows; then 'keys' and the key labels ('F1 Help'). A line is '> ' for a highlighted row of\n"
-    "a menu or list, '  ' otherwise, then the text; texts touching on one row (a formula) make one\n"
+    "a menu or list, '  ' otherwise, then the text; texts touching on one row (a formula) make "
+    "one\n"
     "line; words for the table picture (the element under the cursor, a highlighted group) come\n"
     "first among the screen's lines; a text under a window above it is not read.\n";
 
@@ -66,7 +68,8 @@ std::string ReadScriptFile(const std::string &path) {
     std::string text;
     if (path == "-") {
         if (!ReadAll(0, text))
-            Refuse(std::string("cannot read the key script from standard input: ") + std::strerror(errno));
+            Refuse(std::string("cannot read the key script from standard input: ") +
+                   std::strerror(errno));
         return text;
     }
     struct stat info;
@@ -81,7 +84,8 @@ std::string ReadScriptFile(const std::string &path) {
 }
 
 std::size_t ParseBytes(const std::string &text) {
-    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos)
+    if (text.empty() || text.size() > 15 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
         Refuse("bad value for --heap: '" + text + "' (a number of bytes)");
     return std::size_t(std::stoull(text));
 }
@@ -93,7 +97,8 @@ void AtExit() {
     HeadlessFinish();
     TraceFlush();
     if (!TraceFailed()) return;
-    std::fprintf(stderr, "kiv-headless: cannot write trace file '%s' completely\n", TraceName.c_str());
+    std::fprintf(stderr, "kiv-headless: cannot write trace file '%s' completely\n",
+                 TraceName.c_str());
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(4);

@@ -60,7 +60,8 @@ std::vector<uint8_t> Png(ScreenBits screen) {
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;
     PutWord(header, Width), PutWord(header, Height);
-    header.insert(header.end(), {1, 0, 0, 0, 0});  // 1 bit, greyscale, deflate, no filter, no interlace
+    // 1 bit, greyscale, deflate, no filter, no interlace.
+    header.insert(header.end(), {1, 0, 0, 0, 0});
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", zlib);
     PutChunk(out, "IEND", {});
@@ -75,7 +76,8 @@ ShotResult WriteFile(const std::string &path, const void *data, std::size_t size
                   0666);
     if (fd < 0) return errno == ELOOP ? ShotIsALink : ShotFailed;
     struct stat status;
-    std::FILE *file = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "wb") : nullptr;
+    std::FILE *file =
+        fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(fd, "wb") : nullptr;
     if (!file) {
         close(fd);
         return ShotFailed;

@@ -50,7 +50,8 @@ void SurfacePlace() {
     Place(Surface->w, Surface->h);
     InkPixel = SDL_MapRGB(Surface->format, Ink.red, Ink.green, Ink.blue);
     PaperPixel = SDL_MapRGB(Surface->format, Paper.red, Paper.green, Paper.blue);
-    SDL_FillRect(Surface, nullptr, SDL_MapRGB(Surface->format, Border.red, Border.green, Border.blue));
+    SDL_FillRect(Surface, nullptr,
+                 SDL_MapRGB(Surface->format, Border.red, Border.green, Border.blue));
     Bands[0] = SDL_Rect{0, 0, Surface->w, Surface->h};
     BandCount = 1;
 }
@@ -182,7 +183,8 @@ void XPlace() {
     Spread = Bits + bitsSize;
     for (int value = 0; value < 256; ++value)
         for (int bit = 0; bit < 8 * Scale; ++bit)
-            if (value >> (7 - bit / Scale) & 1) Spread[value * Scale + bit / 8] |= uint8_t(0x80 >> (bit % 8));
+            if (value >> (7 - bit / Scale) & 1)
+                Spread[value * Scale + bit / 8] |= uint8_t(0x80 >> (bit % 8));
     Image = XImage{};
     Image.width = Width * Scale, Image.height = Height * Scale;
     Image.format = XYBitmap, Image.depth = 1, Image.bits_per_pixel = 1;
@@ -198,11 +200,13 @@ void XBand(ScreenBits screen, int y1, int y2, int first, int last) {
     for (int y = y1; y < y2; ++y) {
         uint8_t *row = &Bits[std::size_t(y) * Scale * rowBytes] + first * Scale;
         for (int b = first; b <= last; ++b)
-            std::memcpy(row + (b - first) * Scale, &Spread[screen[y][b] * Scale], std::size_t(Scale));
+            std::memcpy(row + (b - first) * Scale, &Spread[screen[y][b] * Scale],
+                        std::size_t(Scale));
         for (int k = 1; k < Scale; ++k) std::memcpy(row + k * rowBytes, row, std::size_t(bytes));
     }
     XPutImage(XDisplay, XWindow, XPainter, &Image, first * 8 * Scale, y1 * Scale,
-              Left + first * 8 * Scale, Top + y1 * Scale, unsigned(bytes * 8), unsigned((y2 - y1) * Scale));
+              Left + first * 8 * Scale, Top + y1 * Scale, unsigned(bytes * 8),
+              unsigned((y2 - y1) * Scale));
 }
 
 void XClose() {

@@ -143,8 +143,9 @@ protected:
     }
 
     BoundedRun Run(const char *program) {
-        std::vector<std::string> words = {scratch.path + "/" + fs::path(program).filename().string(),
-                                          "--keys", TwoSavesScript, "--trace", traces.path + "/trace"};
+        std::string copy = scratch.path + "/" + fs::path(program).filename().string();
+        std::vector<std::string> words = {copy, "--keys", TwoSavesScript, "--trace",
+                                          traces.path + "/trace"};
         BoundedOptions options;
         options.folder = place.root + "/run";
         options.seconds = 30 * SlowdownFactor();
@@ -166,7 +167,8 @@ protected:
         std::string trace = ReadWholeFile(traces.path + "/trace");
         std::string line = std::string("ConfigWrite \"KIV.CFG\" = ") + (saved ? "1" : "0") + "\n";
         std::size_t count = 0;
-        for (std::size_t at = trace.find(line); at != std::string::npos; at = trace.find(line, at + 1))
+        for (std::size_t at = trace.find(line); at != std::string::npos;
+             at = trace.find(line, at + 1))
             ++count;
         EXPECT_EQ(count, 2u) << trace;
     }
@@ -188,9 +190,8 @@ class KilledSaveTest : public SaveRunner, public ::testing::WithParamInterface<W
 // The snapshot before with the file at name (a line "name = ...") replaced or added.
 std::vector<std::string> WithFile(std::vector<std::string> lines, const std::string &name,
                                   const std::string &bytes) {
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [&](const std::string &line) { return line.rfind(name + " ", 0) == 0; }),
-                lines.end());
+    auto named = [&](const std::string &line) { return line.rfind(name + " ", 0) == 0; };
+    lines.erase(std::remove_if(lines.begin(), lines.end(), named), lines.end());
     lines.push_back(name + " = " + bytes);
     std::sort(lines.begin(), lines.end());
     return lines;
@@ -245,12 +246,14 @@ TEST_P(KilledSaveTest, ASaveKilledPartWayLeavesTheOldFileAndTheNextSaveCleansUp)
 
     BoundedRun next = Run(KIV_HEADLESS);
     ExpectSaves(next, true);
-    EXPECT_EQ(Snapshot(place.root), WithFile(before, "/run/KIV.CFG", ThirteenLineSave(TwoSavesValues)));
+    EXPECT_EQ(Snapshot(place.root),
+              WithFile(before, "/run/KIV.CFG", ThirteenLineSave(TwoSavesValues)));
     EXPECT_EQ(StatOf(file).owner, user);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveCaseTest,
-                         ::testing::Combine(::testing::ValuesIn(SaveCases), ::testing::ValuesIn(Runners)),
+                         ::testing::Combine(::testing::ValuesIn(SaveCases),
+                                            ::testing::ValuesIn(Runners)),
                          [](const ::testing::TestParamInfo<std::tuple<SaveCase, Who>> &info) {
                              return std::string(std::get<0>(info.param).name) +
                                     std::get<1>(info.param).name;
