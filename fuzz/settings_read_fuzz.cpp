@@ -27,9 +27,9 @@ std::size_t PieceCount(const uint8_t *data, std::size_t size) {
 // The links run both ways, the header knows both ends, and lines count up from the file-name
 // entry's 0.
 std::size_t CheckedEntryCount() {
-    const SettingsEntry *previous = nullptr;
+    const CfgEntry *previous = nullptr;
     std::size_t count = 0;
-    for (const SettingsEntry *entry = Settings.first; entry != nullptr; entry = entry->next) {
+    for (const CfgEntry *entry = CfgList.first; entry != nullptr; entry = entry->next) {
         FuzzCheck(entry->previous == previous, "a back link does not mirror the forward link");
         FuzzCheck(entry->section != nullptr && entry->key != nullptr && entry->value != nullptr,
                   "an entry lacks a text");
@@ -39,7 +39,7 @@ std::size_t CheckedEntryCount() {
         previous = entry;
         ++count;
     }
-    FuzzCheck(Settings.last == previous, "the list's last entry is wrong");
+    FuzzCheck(CfgList.last == previous, "the list's last entry is wrong");
     return count;
 }
 }  // namespace
@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size) {
     int16_t values[FuzzKeyCount];
     FuzzLoadValues(values);
     CfgDiscard();
-    FuzzCheck(Settings.first == nullptr && Settings.last == nullptr, "CfgDiscard left entries");
+    FuzzCheck(CfgList.first == nullptr && CfgList.last == nullptr, "CfgDiscard left entries");
     FuzzCheck(PalMemoryInUse() == 0, "memory in use after CfgDiscard");
     return 0;
 }

@@ -11,7 +11,7 @@
 
 #include "platform/memory.h"
 
-SettingsList Settings = {};
+CfgListRecord CfgList = {};
 
 namespace {
 // The palmtop's long is 32 bits: numbers convert as its strtol does, saturating there.
@@ -40,9 +40,9 @@ char *CfgUnquote(char *text) {
     return text + 1;
 }
 
-SettingsEntry *CfgNewEntry(char *section, bool owns, const char *key, const char *value,
+CfgEntry *CfgNewEntry(char *section, bool owns, const char *key, const char *value,
                            long line) {
-    auto *entry = static_cast<SettingsEntry *>(PalAlloc(sizeof(SettingsEntry)));
+    auto *entry = static_cast<CfgEntry *>(PalAlloc(sizeof(CfgEntry)));
     entry->previous = nullptr;
     entry->next = nullptr;
     entry->section = section;
@@ -54,21 +54,21 @@ SettingsEntry *CfgNewEntry(char *section, bool owns, const char *key, const char
 }
 
 // Reading appends at the tail, so a file of any length is read in one pass.
-void CfgAppend(SettingsEntry *entry) {
-    entry->previous = Settings.last;
-    if (Settings.last != nullptr) {
-        Settings.last->next = entry;
+void CfgAppend(CfgEntry *entry) {
+    entry->previous = CfgList.last;
+    if (CfgList.last != nullptr) {
+        CfgList.last->next = entry;
     } else {
-        Settings.first = entry;
+        CfgList.first = entry;
     }
-    Settings.last = entry;
+    CfgList.last = entry;
 }
 
 // Inserts after place (at the front when place is null) and numbers the lines that follow on.
-void CfgInsertAfter(SettingsEntry *place, SettingsEntry *entry) {
+void CfgInsertAfter(CfgEntry *place, CfgEntry *entry) {
     if (place == nullptr) {
-        entry->next = Settings.first;
-        Settings.first = entry;
+        entry->next = CfgList.first;
+        CfgList.first = entry;
         entry->line = 1;
     } else {
         entry->next = place->next;
@@ -79,9 +79,9 @@ void CfgInsertAfter(SettingsEntry *place, SettingsEntry *entry) {
     if (entry->next != nullptr) {
         entry->next->previous = entry;
     } else {
-        Settings.last = entry;
+        CfgList.last = entry;
     }
-    for (SettingsEntry *after = entry->next; after != nullptr; after = after->next) {
+    for (CfgEntry *after = entry->next; after != nullptr; after = after->next) {
         ++after->line;
     }
 }
@@ -111,7 +111,7 @@ void CfgReadLine(char *buffer, long line) {
     if (sectionLine) {
         text[length - 1] = '\0';
         ++text;
-        Settings.currentSection = PalStrDup(text);
+        CfgList.currentSection = PalStrDup(text);
     }
     const char *key = "";
     const char *value = text;  // a section line keeps its bare name, so it is written back as one
@@ -122,11 +122,11 @@ void CfgReadLine(char *buffer, long line) {
     } else if (!sectionLine) {
         value = CfgUnquote(text);
     }
-    CfgAppend(CfgNewEntry(Settings.currentSection, sectionLine, key, value, line));
+    CfgAppend(CfgNewEntry(CfgList.currentSection, sectionLine, key, value, line));
 }
 
-const SettingsEntry *CfgFind(const char *section, const char *key) {
-    for (const SettingsEntry *entry = Settings.first; entry != nullptr; entry = entry->next) {
+const CfgEntry *CfgFind(const char *section, const char *key) {
+    for (const CfgEntry *entry = CfgList.first; entry != nullptr; entry = entry->next) {
         if (std::strcmp(entry->section, section) == 0 && std::strcmp(entry->key, key) == 0) {
             return entry;
         }
@@ -171,9 +171,9 @@ const char *CfgConvert(const char *text, int32_t *number) {
 }  // namespace
 
 void CfgNew(const char *file) {
-    std::snprintf(Settings.fileName, sizeof Settings.fileName, "%s", file != nullptr ? file : "");
-    Settings.currentSection = PalStrDup(Settings.fileName);
-    CfgAppend(CfgNewEntry(Settings.currentSection, true, "", Settings.fileName, 0));
+    std::snprintf(CfgList.fileName, sizeof CfgList.fileName, "%s", file != nullptr ? file : "");
+    CfgList.currentSection = PalStrDup(CfgList.fileName);
+    CfgAppend(CfgNewEntry(CfgList.currentSection, true, "", CfgList.fileName, 0));
 }
 
 void CfgRead(const char *file) {
@@ -189,7 +189,7 @@ void CfgRead(const char *file) {
 
 int16_t CfgGetInt(const char *section, const char *key, int16_t fallback) {
     if (section == nullptr || key == nullptr) return fallback;
-    const SettingsEntry *entry = CfgFind(section, key);
+    const CfgEntry *entry = CfgFind(section, key);
     if (entry == nullptr) return fallback;  // the value "NAN", which never converts
     int32_t number = 0;
     const char *stop = CfgConvert(entry->value, &number);
@@ -201,18 +201,18 @@ void CfgSetInt(const char *section, const char *key, int16_t value) {
     if (section == nullptr || key == nullptr) return;
     char text[8];
     std::snprintf(text, sizeof text, "%d", value);
-    SettingsEntry *start = Settings.first;
+    CfgEntry *start = CfgList.first;
     while (start != nullptr && std::strcmp(start->section, section) != 0) start = start->next;
     if (start == nullptr) {
         char *name = PalStrDup(section);
-        SettingsEntry *header = CfgNewEntry(name, true, "", section, 0);
-        CfgInsertAfter(Settings.last, header);
+        CfgEntry *header = CfgNewEntry(name, true, "", section, 0);
+        CfgInsertAfter(CfgList.last, header);
         CfgInsertAfter(header, CfgNewEntry(name, false, key, text, 0));
         return;
     }
     // After the section's last key; in a section without keys, right under its first line.
-    SettingsEntry *place = start;
-    for (SettingsEntry *entry = start; entry != nullptr; entry = entry->next) {
+    CfgEntry *place = start;
+    for (CfgEntry *entry = start; entry != nullptr; entry = entry->next) {
         if (std::strcmp(entry->section, section) != 0) break;
         if (entry->key[0] != '\0') place = entry;
     }
@@ -220,17 +220,17 @@ void CfgSetInt(const char *section, const char *key, int16_t value) {
 }
 
 void CfgDiscard() {
-    SettingsEntry *entry = Settings.first;
+    CfgEntry *entry = CfgList.first;
     while (entry != nullptr) {
-        SettingsEntry *next = entry->next;
+        CfgEntry *next = entry->next;
         if (entry->ownsSection) PalFree(entry->section);
         PalFree(entry->key);
         PalFree(entry->value);
         PalFree(entry);
         entry = next;
     }
-    Settings.first = nullptr;
-    Settings.last = nullptr;
-    Settings.currentSection = nullptr;
-    Settings.fileName[0] = '\0';
+    CfgList.first = nullptr;
+    CfgList.last = nullptr;
+    CfgList.currentSection = nullptr;
+    CfgList.fileName[0] = '\0';
 }

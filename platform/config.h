@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-struct SettingsEntry {
-    SettingsEntry *previous;
-    SettingsEntry *next;
+struct CfgEntry {
+    CfgEntry *previous;
+    CfgEntry *next;
     char *section;  // shared by the consecutive entries of a section
     char *key;      // empty for section lines and lines without '='
     char *value;
@@ -14,14 +14,14 @@ struct SettingsEntry {
     bool ownsSection;  // this entry made the section copy, so CfgDiscard frees it here
 };
 
-struct SettingsList {
-    SettingsEntry *first;
-    SettingsEntry *last;
+struct CfgListRecord {
+    CfgEntry *first;
+    CfgEntry *last;
     char *currentSection;  // while reading
     char fileName[80];     // as given to ConfigNew
 };
 
-extern SettingsList Settings;
+extern CfgListRecord CfgList;  // the one settings list the Config operations work on
 
 constexpr int CfgLineSize = 256;  // read buffer: at most 255 characters of a line at a time
 

@@ -26,7 +26,7 @@ constexpr int TemporaryAttempts = 100;
 constexpr int LinkDepth = 40;  // as many links as the system follows in one name
 constexpr std::size_t PathSize = 4096;
 
-void CfgAppendLine(std::string &content, const SettingsEntry *entry) {
+void CfgAppendLine(std::string &content, const CfgEntry *entry) {
     if (entry->key[0] != '\0') {
         content.append(entry->key).append("=").append(entry->value);
     } else if (std::strcmp(entry->value, entry->section) == 0) {
@@ -39,8 +39,8 @@ void CfgAppendLine(std::string &content, const SettingsEntry *entry) {
 
 std::string CfgContent() {
     std::string content;
-    const SettingsEntry *entry = Settings.first;
-    if (entry != nullptr && std::strcmp(entry->section, Settings.fileName) == 0) {
+    const CfgEntry *entry = CfgList.first;
+    if (entry != nullptr && std::strcmp(entry->section, CfgList.fileName) == 0) {
         entry = entry->next;  // the file-name entry is never written
     }
     for (; entry != nullptr; entry = entry->next) CfgAppendLine(content, entry);

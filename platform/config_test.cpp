@@ -29,7 +29,7 @@ struct Line {
 
 std::vector<Line> Entries() {
     std::vector<Line> lines;
-    for (const SettingsEntry *e = Settings.first; e != nullptr; e = e->next) {
+    for (const CfgEntry *e = CfgList.first; e != nullptr; e = e->next) {
         lines.push_back({e->section, e->key, e->value, e->line});
     }
     return lines;
@@ -46,11 +46,11 @@ void ExpectEntries(const std::vector<Line> &expected) {
         EXPECT_EQ(actual[i].line, expected[i].line);
     }
     // The back links mirror the forward ones.
-    const SettingsEntry *previous = nullptr;
-    for (const SettingsEntry *e = Settings.first; e != nullptr; previous = e, e = e->next) {
+    const CfgEntry *previous = nullptr;
+    for (const CfgEntry *e = CfgList.first; e != nullptr; previous = e, e = e->next) {
         EXPECT_EQ(e->previous, previous);
     }
-    EXPECT_EQ(Settings.last, previous);
+    EXPECT_EQ(CfgList.last, previous);
 }
 
 TEST_F(ConfigFileTest, EveryLineBecomesOneEntryInFileOrder) {
@@ -92,7 +92,7 @@ TEST_F(ConfigFileTest, EveryLineBecomesOneEntryInFileOrder) {
         {"", "", "last", 16},
     });
     // One copy of a section name serves all the entries of its section.
-    const SettingsEntry *header = Settings.first->next->next;
+    const CfgEntry *header = CfgList.first->next->next;
     EXPECT_EQ(header->section, header->next->section);
     EXPECT_EQ(header->section, header->next->next->next->section);
     EXPECT_GT(PalMemoryInUse(), memoryAtStart) << "the list's texts come from the budget";
@@ -115,7 +115,7 @@ TEST_F(ConfigFileTest, LookupTakesTheFirstExactMatch) {
 
 TEST_F(ConfigFileTest, AFileThatCannotBeOpenedLeavesTheListAlone) {
     CfgRead("KIV.CFG");
-    EXPECT_EQ(Settings.first, nullptr);
+    EXPECT_EQ(CfgList.first, nullptr);
     CfgNew("other");
     CfgRead("missing/KIV.CFG");
     ExpectEntries({{"other", "", "other", 0}});
@@ -238,8 +238,8 @@ TEST_F(ConfigFileTest, EveryAllocationIsGivenBackByDiscard) {
     EXPECT_GT(PalMemoryInUse(), memoryAtStart);
     CfgDiscard();
     EXPECT_EQ(PalMemoryInUse(), memoryAtStart);
-    EXPECT_EQ(Settings.first, nullptr);
-    EXPECT_EQ(Settings.last, nullptr);
+    EXPECT_EQ(CfgList.first, nullptr);
+    EXPECT_EQ(CfgList.last, nullptr);
     EXPECT_EQ(CfgGetInt("A", "k", -5), -5);
 }
 
@@ -313,7 +313,7 @@ TEST_F(ConfigFileTest, SomethingOtherThanAFileIsUnreadable) {
     for (const char *name : {"folder", "fifo", "zeros", "noise", "/dev/null", "/tmp"}) {
         SCOPED_TRACE(name);
         CfgRead(name);
-        EXPECT_EQ(Settings.first, nullptr);
+        EXPECT_EQ(CfgList.first, nullptr);
     }
     WriteBytes("target", "[Dlines]\nDLINE1=3\n");  // a link to a plain file reads through
     fs::create_symlink("target", "KIV.CFG");
@@ -332,7 +332,7 @@ TEST_F(ConfigFileTest, AHugeFileReadsWritesAndDiscardsInLinearTime) {
     WriteBytes("KIV.CFG", content);
     auto start = std::chrono::steady_clock::now();
     CfgRead("KIV.CFG");
-    EXPECT_EQ(Settings.last->line, long(Entries().size()) - 1) << "numbered past 32767 too";
+    EXPECT_EQ(CfgList.last->line, long(Entries().size()) - 1) << "numbered past 32767 too";
     EXPECT_EQ(CfgGetInt("Dlines", "DLINE1", 0), 7);
     EXPECT_EQ(CfgGetInt("Big", "key199999", 0), static_cast<int16_t>(199999));
     CfgSetInt("Big", "more", 1);
