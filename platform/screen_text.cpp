@@ -106,8 +106,8 @@ void TextDrawn(int x, int y, int rule, int font, const char *text, int count) {
         for (int i = 0; i < TextCount; ++i) {
             const Text &t = Texts[i];
             if (t.box.x1 == x && t.box.y1 == y && t.font == font && !(t.marks & TextTitle) &&
-                int(std::strlen(t.text)) == shown &&
-                std::memcmp(t.text, text, std::size_t(shown)) == 0 && Visible(t.box, t.owner)) {
+                int(std::strlen(t.text)) == shown && std::memcmp(t.text, text, std::size_t(shown)) == 0 &&
+                Visible(t.box, t.owner)) {
                 Remove(i);
                 return;
             }
@@ -128,8 +128,7 @@ void TextDrawn(int x, int y, int rule, int font, const char *text, int count) {
 }
 
 void TextMarkLast(int mark) {
-    if (ScreenTextOn && LastAdded >= 0)
-        Texts[LastAdded].marks = uint8_t(Texts[LastAdded].marks | mark);
+    if (ScreenTextOn && LastAdded >= 0) Texts[LastAdded].marks = uint8_t(Texts[LastAdded].marks | mark);
 }
 
 void TextBoxFilled(int x1, int y1, int x2, int y2) {
