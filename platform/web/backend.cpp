@@ -8,8 +8,10 @@
 #include "platform/screen_text.h"
 
 // The page's key queue gives a palmtop key code, or WebCharFlag plus a printable character
-// typed, which becomes the code of the US-keyboard key that types it.
+// typed, which becomes the code of the US-keyboard key that types it, or WebPressFlag plus the
+// screen pixel of a press (x in bits 0-9, y in bits 10-17), already inside the screen.
 constexpr int WebCharFlag = 0x10000;
+constexpr int WebPressFlag = 0x1000000;
 
 // 0 when the page has no canvas to draw on: the program then stops as on a machine without
 // the palmtop's graphics service.
@@ -47,6 +49,10 @@ uint16_t BackendWaitKey(ScreenBits screen) {
     WebScreenText(ScreenText);
     for (;;) {
         int code = WebNextKey();
+        if (code & WebPressFlag) {
+            KeyPressAt(code & 0x3FF, (code >> 10) & 0xFF);
+            return KeyPointerPress;
+        }
         if (code & WebCharFlag) {
             if (uint16_t key = KeyCodeForChar(char(code & 0xFF))) return key;
         } else if (code > 0 && code <= 0xFFFF) {

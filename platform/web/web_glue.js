@@ -1,6 +1,7 @@
 // The page half of the web front end, run before the program starts: the keyboard's codes and
 // the key queue, the screen drawn into the page's canvas, and KIV.CFG kept in the browser's
-// storage. The page gives Module.canvas and feeds keys through kivKeyCode and kivPushKey.
+// storage. The page gives Module.canvas and feeds keys through kivKeyCode and kivPushKey, and
+// presses on the screen through kivPushPress.
 (function () {
   'use strict';
   // As the windowed kiv: dark green-grey ink on light grey-green paper, like a reflective LCD.
@@ -12,6 +13,8 @@
   var StorageKey = 'kivarra/KIV.CFG';
   var MaxQueued = 32;              // keys typed ahead of the program; more are dropped
   var CharFlag = 0x10000;          // a typed character, coded by the platform's US keyboard table
+  var PressFlag = 0x1000000;       // a press at screen pixel x (bits 0-9), y (bits 10-17)
+  var WheelUp = 0xfe01, WheelDown = 0xfe02;
 
   // The palmtop's codes for keys that type no character (KeyboardEvent.key names).
   var NamedKeys = {
@@ -30,6 +33,7 @@
 
   Module['kivState'] = 'loading';  // loading, running, waiting, delaying, closed
   Module['kivKeysTaken'] = 0;
+  Module['kivWaited'] = false;     // the program has come as far as its first key wait
 
   // The code for a key press, or 0 for a key the program does not take (the browser keeps
   // those: Ctrl and Meta shortcuts, F11, F12, ...).
@@ -61,7 +65,17 @@
     }
   };
 
+  // A press (click, tap) at a pixel of the 640 x 200 screen; presses off the screen are dropped.
+  Module['kivPushPress'] = function (x, y) {
+    if (!(x >= 0 && x < Width && y >= 0 && y < Height)) return;
+    Module['kivPushKey'](PressFlag | (Math.floor(y) << 10) | Math.floor(x));
+  };
+
+  // One step of the wheel or of a vertical swipe: up shows what is above.
+  Module['kivPushWheel'] = function (up) { Module['kivPushKey'](up ? WheelUp : WheelDown); };
+
   Module['kivNextKey'] = function () {
+    Module['kivWaited'] = true;
     if (queue.length > 0) {
       Module['kivKeysTaken']++;
       return Promise.resolve(queue.shift());
@@ -152,6 +166,40 @@
     for (var i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
     return true;
   }
+
+  Module['kivHasStoredSettings'] = function () {
+    try {
+      return window.localStorage.getItem(StorageKey) !== null;
+    } catch (e) {
+      return false;
+    }
+  };
+
+  // Moves the stored KIV.CFG to a key of its own, named with the time, so the next start reads
+  // no settings and the file is still there to be looked at or restored. The copy is made
+  // before the original goes where the storage has room for both; else the original makes room.
+  Module['kivSetSettingsAside'] = function () {
+    try {
+      var text = window.localStorage.getItem(StorageKey);
+      if (text === null) return null;
+      var aside = StorageKey + ' set aside ' + new Date().toISOString();
+      try {
+        window.localStorage.setItem(aside, text);
+        window.localStorage.removeItem(StorageKey);
+      } catch (full) {
+        window.localStorage.removeItem(StorageKey);
+        try {
+          window.localStorage.setItem(aside, text);
+        } catch (still) {
+          window.localStorage.setItem(StorageKey, text);  // no room at all: nothing moved
+          return null;
+        }
+      }
+      return aside;
+    } catch (e) {
+      return null;
+    }
+  };
 
   // Before the program starts: the stored settings become the current directory's KIV.CFG.
   function LoadSettings() {

@@ -58,7 +58,7 @@ export async function LoadPlaywright(modules) {
 
 const ContentTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.png': 'image/png',
+  '.png': 'image/png', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
 };
 
 // Serves the files of one folder, nothing outside it; resolves to the base URL.
@@ -102,6 +102,18 @@ export async function LaunchBrowser(playwright, chromium, viewport = { width: 14
       fs.rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// One browser for pages in contexts of their own: a device's viewport, scale and touch, or no
+// JavaScript. Each context starts with empty storage and no service worker.
+export async function LaunchDevices(playwright, chromium) {
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  const browser = await playwright.chromium.launch({
+    executablePath: chromium, headless: true, chromiumSandbox: !root,
+    args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  return browser;
 }
 
 // ---- The program in the page ----
@@ -161,12 +173,14 @@ export async function CanvasBits(page) {
   return Buffer.from(bits);
 }
 
-// What the page shows on the display (a screenshot of the canvas element), brought down to
-// 640 x 200 one-bit pixels; every scale x scale block must be one colour, ink or paper.
+// What the page shows on the display (a screenshot of the canvas element, in device pixels),
+// brought down to 640 x 200 one-bit pixels. At a whole scale every scale x scale block must be
+// one colour, ink or paper; at any other scale every device pixel must still be ink or paper
+// (sampled to the nearest pixel, never smoothed) and each screen pixel is read at its centre.
 export async function ShownBits(page) {
   const scale = Number(await page.locator('#screen').getAttribute('data-scale'));
   const shot = await page.locator('#screen').screenshot();
-  const result = await page.evaluate(async ([png, scale, ink, paper]) => {
+  const result = await page.evaluate(async ([png, ink, paper]) => {
     const image = new Image();
     image.src = 'data:image/png;base64,' + png;
     await image.decode();
@@ -176,25 +190,61 @@ export async function ShownBits(page) {
     context.drawImage(image, 0, 0);
     const data = context.getImageData(0, 0, image.width, image.height).data;
     const bits = new Array(16000).fill(0);
-    let mixed = 0;
     const colourAt = (x, y) => {
       const i = (y * image.width + x) * 4;
       if (data[i] === ink[0] && data[i + 1] === ink[1] && data[i + 2] === ink[2]) return 1;
       if (data[i] === paper[0] && data[i + 1] === paper[1] && data[i + 2] === paper[2]) return 0;
       return -1;
     };
+    const scale = image.width / 640;
+    const whole = Number.isInteger(scale) && image.height === 200 * scale;
+    let mixed = 0;
+    if (!whole) {
+      for (let y = 0; y < image.height; ++y)
+        for (let x = 0; x < image.width; ++x) if (colourAt(x, y) < 0) ++mixed;
+    }
     for (let y = 0; y < 200; ++y) {
       for (let x = 0; x < 640; ++x) {
-        const colour = colourAt(x * scale, y * scale);
-        for (let dy = 0; dy < scale; ++dy)
-          for (let dx = 0; dx < scale; ++dx)
-            if (colourAt(x * scale + dx, y * scale + dy) !== colour || colour < 0) ++mixed;
+        let colour;
+        if (whole) {
+          colour = colourAt(x * scale, y * scale);
+          for (let dy = 0; dy < scale; ++dy)
+            for (let dx = 0; dx < scale; ++dx)
+              if (colourAt(x * scale + dx, y * scale + dy) !== colour || colour < 0) ++mixed;
+        } else {
+          colour = colourAt(Math.floor((x + 0.5) * scale), Math.floor((y + 0.5) * image.height / 200));
+        }
         if (colour === 1) bits[y * 80 + (x >> 3)] |= 0x80 >> (x & 7);
       }
     }
     return { width: image.width, height: image.height, bits, mixed };
-  }, [shot.toString('base64'), scale, Ink, Paper]);
+  }, [shot.toString('base64'), Ink, Paper]);
   return { scale, width: result.width, height: result.height, mixed: result.mixed, bits: Buffer.from(result.bits) };
+}
+
+// The middle of screen pixel (x, y) in the page's CSS pixels.
+export async function ScreenPoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return { x: box.x + (x + 0.5) * box.width / 640, y: box.y + (y + 0.5) * box.height / 200 };
+}
+
+// A press at screen pixel (x, y), as a tap where the page has touch, else as a mouse click.
+export async function PressScreen(page, x, y, touch) {
+  const point = await ScreenPoint(page, x, y);
+  if (touch) await page.touchscreen.tap(point.x, point.y);
+  else await page.mouse.click(point.x, point.y);
+}
+
+// A finger put down at screen pixel (x, y) and moved dy CSS pixels up or down, then lifted.
+export async function Swipe(page, x, y, dy, steps = 8) {
+  const point = await ScreenPoint(page, x, y);
+  const cdp = await page.context().newCDPSession(page);
+  const at = (offset) => [{ x: point.x, y: point.y + offset }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: at(0) });
+  for (let i = 1; i <= steps; ++i)
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: at(dy * i / steps) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await cdp.detach();
 }
 
 // ---- kiv-headless ----

@@ -72,16 +72,17 @@ describe('the page', () => {
   });
 
   // What the display shows, not only the canvas: whole device pixels per screen pixel, ink and
-  // paper exactly, 2x by default and larger on a wider page.
-  for (const [width, scale] of [[1300, 2], [1919, 2], [2000, 3], [2700, 4]]) {
-    test(`shows the screen crisply at ${scale}x in a page ${width} pixels wide`, async () => {
+  // paper exactly, 2x by default and larger on a wider page; where the whole scale would leave
+  // a quarter of the width empty, the width filled with pixels sampled to the nearest.
+  for (const [width, scale] of [[1300, 2], [1919, 1919 / 640], [2000, 3], [2700, 4]]) {
+    test(`shows the screen crisply at ${scale.toFixed(3)}x in a page ${width} pixels wide`, async () => {
       await page.setViewportSize({ width, height: 900 });
       try {
         await OpenFresh(page, url);
         await PressKeys(page, ['F4']);
         const shown = await ShownBits(page);
         assert.equal(shown.scale, scale);
-        assert.deepEqual([shown.width, shown.height], [640 * scale, 200 * scale]);
+        assert.deepEqual([shown.width, shown.height], [640 * scale, Math.floor(200 * scale)]);
         assert.equal(shown.mixed, 0, 'some screen pixels are smoothed or off-colour');
         const difference = CompareScreens(`shown-${scale}x`, shown.bits, await CanvasBits(page));
         assert.equal(difference, '', difference);
