@@ -7,10 +7,12 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import path from 'node:path';
 import fs from 'node:fs';
+import os from 'node:os';
+import { spawnSync } from 'node:child_process';
 
 import {
-  CanvasBits, CompareScreens, FindChromium, LaunchBrowser, LaunchDevices, LoadPlaywright, OpenFresh,
-  ParseArguments, PressScreen, RunHeadless, ShownBits, Skip, StartServer, Swipe, WaitReady,
+  CanvasBits, CompareScreens, DoTask, FindChromium, LaunchBrowser, LaunchDevices, LoadPlaywright, OpenFresh,
+  ParseArguments, PressScreen, RunHeadless, ShownBits, Skip, StartServer, Swipe, Tasks, TaskTokens, WaitReady,
 } from './harness.mjs';
 
 const options = ParseArguments(process.argv.slice(2));
@@ -52,8 +54,12 @@ const Devices = [
   { name: 'desktop 1920 x 1080', viewport: { width: 1920, height: 1080 }, scale: 3 },
 ];
 
-// Screen pixels to press: the corners and the middle, where rounding would show first.
-const Points = [[0, 0], [639, 0], [0, 199], [639, 199], [320, 100], [17, 131]];
+// Screen pixels to press: the corners and odd places on no control, where rounding would show
+// first; then tungsten's cell twice (the cursor, then its data card), anywhere (the card
+// closes), the F5 label box (the search kinds) and the pick list's first row (the name list).
+const Presses = [[0, 0], [639, 0], [0, 199], [639, 199], [320, 100], [17, 131],
+  [215, 120], [215, 120], [400, 60], [303, 195], [320, 60]];
+const Clicks = (presses) => presses.map(([x, y]) => `Click:${x},${y}`);
 
 describe('every screen size', () => {
   for (const device of Devices) {
@@ -88,14 +94,20 @@ describe('every screen size', () => {
         const difference = CompareScreens(`${name} shown`, shown.bits, await CanvasBits(page));
         assert.equal(difference, '', difference);
 
-        // Every press reaches the front end at the screen pixel it was made on.
+        // Every press reaches the program at the screen pixel it was made on, and does there
+        // what the same press does in kiv-headless.
+        await OpenFresh(page, url);
         await page.evaluate(() => {
           window.presses = [];
           const push = Module.kivPushPress;
           Module.kivPushPress = (x, y) => { window.presses.push([x, y]); push(x, y); };
         });
-        for (const [x, y] of Points) await PressScreen(page, x, y, contextOptions.hasTouch);
-        assert.deepEqual(await page.evaluate(() => window.presses), Points);
+        for (const [x, y] of Presses) await PressScreen(page, x, y, contextOptions.hasTouch);
+        await WaitReady(page, Presses.length);
+        assert.deepEqual(await page.evaluate(() => window.presses), Presses);
+        const expected = RunHeadless(options.headless, Clicks(Presses)).screen;
+        const pressed = CompareScreens(`${name} pressed`, await CanvasBits(page), expected);
+        assert.equal(pressed, '', pressed);
       } finally {
         await context.close();
       }
@@ -135,6 +147,27 @@ describe('swipes and the wheel', () => {
       await Swipe(page, 300, 50, 8);
       assert.deepEqual(await page.evaluate(() => window.steps), ['down', 'down', 'down', 'up', 'up']);
       assert.equal(await page.evaluate(() => window.presses), 1);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // In the 112-row name list: down three lines by a swipe up, back one by the wheel.
+  test('a swipe and the wheel scroll a list as kiv-headless\'s wheel steps do', async () => {
+    const { context, page } = await NewPage(Devices[0]);
+    try {
+      await OpenFresh(page, url);
+      await PressScreen(page, 303, 195, true);
+      await PressScreen(page, 320, 60, true);
+      await WaitReady(page, 2);
+      await Swipe(page, 300, 150, -80);
+      await WaitReady(page, 5);
+      let expected = RunHeadless(options.headless, [...Clicks([[303, 195], [320, 60]]),
+        'WheelDown', 'WheelDown', 'WheelDown']).screen;
+      let difference = CompareScreens('swiped', await CanvasBits(page), expected);
+      assert.equal(difference, '', difference);
+      assert.ok(!expected.equals(RunHeadless(options.headless, Clicks([[303, 195], [320, 60]])).screen),
+        'the wheel steps move nothing');
     } finally {
       await context.close();
     }
@@ -191,6 +224,41 @@ describe('the on-screen keyboard', () => {
       assert.equal(await page.evaluate(() => document.activeElement.id), 'screen');
     } finally {
       await context.close();
+    }
+  });
+});
+
+// The figures in README.md: each task done on a phone by taps and the device's keyboard alone,
+// ending on the screen kiv-headless shows after the same keys and presses.
+describe('tasks by taps on a phone', () => {
+  for (const [task, taps] of [['tungsten by name', 6], ["H2SO4's weight", 9]]) {
+    test(`${task} takes ${taps} taps`, async () => {
+      const { context, page } = await NewPage(Devices[0]);
+      try {
+        await OpenFresh(page, url);
+        assert.equal(await DoTask(page, Tasks[task]), taps);
+        const expected = RunHeadless(options.headless, TaskTokens(Tasks[task]));
+        const difference = CompareScreens(task, await CanvasBits(page), expected.screen);
+        assert.equal(difference, '', difference);
+        console.log(`# ${task}: ${taps} taps`);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+
+  // What the tasks end on: tungsten's name in the panel, H2SO4's total in the status line.
+  test('the tasks end on tungsten and on Mwt = 98.0734', () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kiv-web-task-'));
+    try {
+      for (const [task, text] of [['tungsten by name', '"Tungsten"'], ["H2SO4's weight", '"Mwt = 98.0734"']]) {
+        const trace = path.join(folder, 'trace');
+        spawnSync(options.headless, ['--keys', TaskTokens(Tasks[task]).join(' '), '--trace', trace], { cwd: folder });
+        const lines = fs.readFileSync(trace, 'latin1').split('\n').filter((line) => line.startsWith('DrawText'));
+        assert.ok(lines.slice(-3).some((line) => line.includes(text)), `${task}: ${lines.slice(-3).join(' | ')}`);
+      }
+    } finally {
+      fs.rmSync(folder, { recursive: true, force: true });
     }
   });
 });

@@ -247,6 +247,43 @@ export async function Swipe(page, x, y, dy, steps = 8) {
   await cdp.detach();
 }
 
+// ---- Tasks done by taps on a phone ----
+
+// Each step is one tap: on the screen at a pixel, on a button by its name, or on a key of the
+// device's keyboard (a character typed into the keyboard field). Cells are tapped at their
+// middle; the count list's rows are 12 pixels apart from row "1" at y 47.
+const Cell = (column, row) => ({ screen: [52 + 30 * column + 13, 7 + 20 * row + 8] });
+const CountRow = (count) => ({ screen: [460, 47 + 12 * (count - 1)] });
+export const Tasks = {
+  // The search by name: the "u" jumps to the first name under U, one up is tungsten.
+  'tungsten by name': [{ button: 'F5' }, { button: 'Enter' }, { button: 'Keyboard' }, { type: 'u' },
+    { button: 'Up' }, { button: 'Enter' }],
+  // The calculator opens with the cursor on hydrogen: a tap on it takes it; a tap on another
+  // cell moves the cursor there, a second takes it; a tap on a count row chooses that count.
+  "H2SO4's weight": [{ button: 'F6' }, Cell(0, 0), CountRow(2), Cell(15, 2), Cell(15, 2), CountRow(1),
+    Cell(15, 1), Cell(15, 1), CountRow(4)],
+};
+const ButtonTokens = { F5: 'F5', F6: 'F6', Enter: 'Enter', Up: 'Up', Keyboard: null };
+
+// The task's steps as kiv-headless key-script tokens.
+export function TaskTokens(steps) {
+  return steps.map((step) => step.screen ? `Click:${step.screen[0]},${step.screen[1]}`
+    : step.type ? step.type : ButtonTokens[step.button]).filter((token) => token !== null);
+}
+
+// Does the task by taps on a touch page; gives the number of taps.
+export async function DoTask(page, steps) {
+  let taps = 0, keys = await page.evaluate(() => Module.kivKeysTaken);
+  for (const step of steps) {
+    if (step.screen) await PressScreen(page, step.screen[0], step.screen[1], true);
+    else if (step.type) await page.keyboard.insertText(step.type);
+    else await page.getByRole('button', { name: step.button, exact: true }).tap();
+    ++taps;
+    if (step.button !== 'Keyboard') await WaitReady(page, ++keys);
+  }
+  return taps;
+}
+
 // ---- kiv-headless ----
 
 // Runs the keys with a screenshot at the end; gives the screen, the run's output and KIV.CFG.
