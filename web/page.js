@@ -98,10 +98,15 @@ window.addEventListener('contextmenu', function (event) {
 });
 
 // The buttons send their keys and never take the focus: the keyboard (or the on-screen
-// keyboard's field) stays where it was.
+// keyboard's field) stays where it was. They look pressed while the finger or the mouse button
+// is down (a touch browser's :active can stay on after the tap).
 document.querySelectorAll('#frame button').forEach(function (button) {
   button.tabIndex = -1;
   button.addEventListener('mousedown', function (event) { event.preventDefault(); });
+  button.addEventListener('pointerdown', function () { button.classList.add('down'); });
+  ['pointerup', 'pointercancel', 'pointerleave'].forEach(function (name) {
+    button.addEventListener(name, function () { button.classList.remove('down'); });
+  });
 });
 document.querySelectorAll('button[data-code]').forEach(function (button) {
   button.addEventListener('click', function () {

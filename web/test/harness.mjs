@@ -13,12 +13,12 @@ export const Ink = [0x1e, 0x2a, 0x1e];
 export const Paper = [0xc9, 0xd3, 0xb6];
 export const ScreenBytes = 200 * 80;
 
-// --page DIR --headless BIN [--chromium PATH] [--modules DIR] [--out FILE]
+// --page DIR --headless BIN [--chromium PATH] [--modules DIR] [--out FILE] [--phone FILE]
 export function ParseArguments(argv) {
   const options = {};
   for (let i = 0; i < argv.length; i += 2) {
     const name = argv[i].replace(/^--/, '');
-    if (!['page', 'headless', 'chromium', 'modules', 'out'].includes(name) || i + 1 >= argv.length)
+    if (!['page', 'headless', 'chromium', 'modules', 'out', 'phone'].includes(name) || i + 1 >= argv.length)
       throw new Error(`bad argument '${argv[i]}' (--page DIR --headless BIN [--chromium PATH] [--modules DIR] [--out FILE])`);
     options[name] = path.resolve(argv[i + 1]);
   }
