@@ -48,6 +48,8 @@ async function NewPage(contextOptions = {}) {
 const Devices = [
   { name: 'phone 390 x 844', viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
     isMobile: true, hasTouch: true, scale: 1170 / 640 },
+  { name: 'small phone 320 x 568', viewport: { width: 320, height: 568 }, deviceScaleFactor: 2,
+    isMobile: true, hasTouch: true, scale: 1 },
   { name: 'tablet 768 x 1024', viewport: { width: 768, height: 1024 }, hasTouch: true, scale: 1 },
   { name: 'laptop 1024 x 768', viewport: { width: 1024, height: 768 }, hasTouch: true, scale: 1.6 },
   { name: 'desktop 1280 x 800', viewport: { width: 1280, height: 800 }, scale: 2 },
@@ -75,7 +77,8 @@ describe('every screen size', () => {
             scrollWidth: document.documentElement.scrollWidth,
             screen: box(document.getElementById('screen')),
             buttons: [...document.querySelectorAll('#frame button:not([hidden])')]
-              .filter((button) => button.offsetParent !== null).map(box),
+              .filter((button) => button.offsetParent !== null)
+              .map((button) => ({ ...box(button), label: button.textContent, cut: button.scrollWidth > button.clientWidth })),
           };
         });
         assert.ok(layout.scrollWidth <= layout.width, `the page scrolls sideways (${layout.scrollWidth} > ${layout.width})`);
@@ -83,7 +86,10 @@ describe('every screen size', () => {
         assert.ok(screen.left >= 0 && screen.top >= 0 && screen.right <= layout.width && screen.bottom <= layout.height,
           `the screen ${JSON.stringify(screen)} is not inside the ${layout.width} x ${layout.height} viewport`);
         assert.equal(layout.buttons.length, 23);
-        for (const button of layout.buttons) assert.ok(button.left >= 0 && button.right <= layout.width, 'a button is cut off');
+        for (const button of layout.buttons) {
+          assert.ok(button.left >= 0 && button.right <= layout.width, `${button.label} is cut off`);
+          assert.ok(!button.cut, `${button.label} does not fit its button`);
+        }
 
         await page.keyboard.press('F4');
         await WaitReady(page, 1);
@@ -174,7 +180,7 @@ describe('swipes and the wheel', () => {
   });
 
   test('the wheel over the screen gives a step per notch and does not scroll the page', async () => {
-    const { context, page } = await NewPage(Devices[3]);
+    const { context, page } = await NewPage(Devices[4]);
     try {
       await OpenFresh(page, url);
       await page.evaluate(() => {
