@@ -53,9 +53,7 @@ const PalWindow *OwnerAt(int x, int y) {
     return nullptr;
 }
 
-void Remove(int index) {
-    Texts[index] = Texts[--TextCount];
-}
+void Remove(int index) { Texts[index] = Texts[--TextCount]; }
 
 // Takes away the visible texts that the box paints over. A cell's last row is mostly blank and
 // may reach into the next row of a list, so a text is gone only where its middle row is painted.
@@ -106,8 +104,8 @@ void TextDrawn(int x, int y, int rule, int font, const char *text, int count) {
         for (int i = 0; i < TextCount; ++i) {
             const Text &t = Texts[i];
             if (t.box.x1 == x && t.box.y1 == y && t.font == font && !(t.marks & TextTitle) &&
-                int(std::strlen(t.text)) == shown && std::memcmp(t.text, text, std::size_t(shown)) == 0 &&
-                Visible(t.box, t.owner)) {
+                int(std::strlen(t.text)) == shown &&
+                std::memcmp(t.text, text, std::size_t(shown)) == 0 && Visible(t.box, t.owner)) {
                 Remove(i);
                 return;
             }
@@ -128,7 +126,8 @@ void TextDrawn(int x, int y, int rule, int font, const char *text, int count) {
 }
 
 void TextMarkLast(int mark) {
-    if (ScreenTextOn && LastAdded >= 0) Texts[LastAdded].marks = uint8_t(Texts[LastAdded].marks | mark);
+    if (ScreenTextOn && LastAdded >= 0)
+        Texts[LastAdded].marks = uint8_t(Texts[LastAdded].marks | mark);
 }
 
 void TextBoxFilled(int x1, int y1, int x2, int y2) {

@@ -86,7 +86,8 @@ void PutLines(Writer &w, bool changes, const PalWindow *owner) {
     }
     int pieces[MaxTexts], count = 0;
     for (int i = 0; i < TextCount; ++i)
-        if (Texts[i].owner == owner && !(Texts[i].marks & TextTitle) && Visible(Texts[i].box, owner))
+        if (Texts[i].owner == owner && !(Texts[i].marks & TextTitle) &&
+            Visible(Texts[i].box, owner))
             pieces[count++] = i;
     std::sort(pieces, pieces + count, ReadsBefore);
     for (int row = 0; row < count;) {

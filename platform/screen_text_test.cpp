@@ -45,21 +45,25 @@ TEST_F(ScreenTextTest, TextsComeAndGoAsTheirPixelsDo) {
     } steps[] = {
         {"xor", [] { FontDrawText(120, 28, RuleXor, LargeFont, "Iron"); }, "  Iron\n"},
         {"xor again", [] { FontDrawText(120, 28, RuleXor, LargeFont, "Iron"); }, ""},
-        {"opaque, trailing blanks", [] { FontDrawText(120, 50, RuleOpaque, MediumFont, "Halogens   "); },
-         "  Halogens\n"},
+        {"opaque, trailing blanks",
+         [] { FontDrawText(120, 50, RuleOpaque, MediumFont, "Halogens   "); }, "  Halogens\n"},
         {"xor elsewhere", [] { FontDrawText(120, 43, RuleXor, SmallFont, "Family: Halogens"); },
          "  Family: Halogens\n  Halogens\n"},
-        {"blanks over both", [] { FontDrawText(120, 45, RuleOpaque, MediumFont, "                   "); }, ""},
+        {"blanks over both",
+         [] { FontDrawText(120, 45, RuleOpaque, MediumFont, "                   "); }, ""},
         // Drawn by exclusive-or over a text that blanks erased: the pixels show it again.
         {"xor over blanks", [] { FontDrawText(120, 43, RuleXor, SmallFont, "Family: Halogens"); },
          "  Family: Halogens\n"},
         // A box over a text's last row only (the next row's band of a list) leaves it.
-        {"box over the last row", [] { RasterBox(110, 50, 300, 60, RasterInk); }, "  Family: Halogens\n"},
+        {"box over the last row", [] { RasterBox(110, 50, 300, 60, RasterInk); },
+         "  Family: Halogens\n"},
         {"box over the middle", [] { RasterBox(110, 46, 300, 46, RasterPaper); }, ""},
-        {"inverted box", [] {
+        {"inverted box",
+         [] {
              FontDrawText(10, 10, RuleOpaque, SmallFont, "Kept");
              RasterBox(0, 0, 639, 199, RasterInvert);
-         }, "  Kept\n"},
+         },
+         "  Kept\n"},
         {"off the right edge", [] { FontDrawText(600, 100, RuleOpaque, MediumFont, "Cut here"); },
          "  Kept\n  Cut\n"},
     };
@@ -76,10 +80,12 @@ TEST_F(ScreenTextTest, WindowsCoverTheTextBeneathAndTakeTheirOwnAwayWhenTheyClos
     FontDrawText(50, 70, RuleOpaque, LargeFont, "26 - Iron - Fe");
     WindowHandle menu = WinOpen(0x51, 200, 100, 380, 160, nullptr);
     FontDrawText(210, 110, RuleXor, MediumFont, "Row");
-    EXPECT_EQ(Read(), "window\n  Row\nwindow General Information\n  26 - Iron - Fe\n"
-                      "screen\n  Version 3.30\nkeys\n");
+    EXPECT_EQ(Read(),
+              "window\n  Row\nwindow General Information\n  26 - Iron - Fe\n"
+              "screen\n  Version 3.30\nkeys\n");
     WinClose(menu);
-    EXPECT_EQ(Read(), "window General Information\n  26 - Iron - Fe\nscreen\n  Version 3.30\nkeys\n");
+    EXPECT_EQ(Read(),
+              "window General Information\n  26 - Iron - Fe\nscreen\n  Version 3.30\nkeys\n");
     WinClose(info);
     EXPECT_EQ(Read(), "screen\n  Iron\n  Version 3.30\nkeys\n");
     // Exclusive-or takes the name away again, as on the screen under a closed window.
@@ -133,13 +139,20 @@ TEST_F(ScreenTextTest, TheChangeColumnMarksWhatIsNewSinceTheLastWait) {
     FontDrawText(20, 30, RuleOpaque, MediumFont, "Row");
     TextMarkLast(TextHighlighted);
     EXPECT_EQ(Read(true),
-              "*window Title\n*> Row\n screen\n   Iron\n   Version 3.30\n keys\n   F1 Help\n*  F2 Press\n");
+              "*window Title\n*> Row\n screen\n   Iron\n   Version 3.30\n keys\n   F1 Help\n*  F2 "
+              "Press\n");
     WinClose(window);
 }
 
 TEST_F(ScreenTextTest, TheFontsCharactersBeyondAsciiAreWrittenInUtf8) {
-    FontDrawText(10, 10, RuleOpaque, MediumFont, "-259.20 \xF8" "C [\xF1" "4] \x01\xE6");
-    EXPECT_EQ(ScreenLines(), "  -259.20 \xC2\xB0" "C [\xC2\xB1" "4] \xEF\xBF\xBD\xEF\xBF\xBD\n");
+    FontDrawText(10, 10, RuleOpaque, MediumFont,
+                 "-259.20 \xF8"
+                 "C [\xF1"
+                 "4] \x01\xE6");
+    EXPECT_EQ(ScreenLines(),
+              "  -259.20 \xC2\xB0"
+              "C [\xC2\xB1"
+              "4] \xEF\xBF\xBD\xEF\xBF\xBD\n");
     // Only these two have glyphs: every other byte beyond ASCII shows a blank cell.
     for (int code = 0; code < 256; ++code) {
         bool ink = false;

@@ -27,7 +27,8 @@ struct TextRun {
 };
 
 TextRun ReadAfter(const std::string &keys, const std::string &config = "") {
-    TextRun r{RunHeadless(keys + " @text words", {.withConfig = !config.empty(), .config = config}), ""};
+    TextRun r{RunHeadless(keys + " @text words", {.withConfig = !config.empty(), .config = config}),
+              ""};
     r.text = r.run.File("words.txt");
     return r;
 }
@@ -67,7 +68,8 @@ std::string Section(const std::string &text, const std::string &heading, int whi
         ++at;
     }
     std::size_t end = at + heading.size() + 1;
-    while (end < text.size() && (text[end] == ' ' || text[end] == '>')) end = text.find('\n', end) + 1;
+    while (end < text.size() && (text[end] == ' ' || text[end] == '>'))
+        end = text.find('\n', end) + 1;
     return text.substr(at, end - at);
 }
 
@@ -87,7 +89,8 @@ std::string PanelLine(int element, int code, int form) {
 }
 
 std::string CursorWords(int e) {
-    return std::string("  ") + ElementName[e] + ", " + ElementSymbol[e] + ", " + AtomicNumberText[e] + "\n";
+    return std::string("  ") + ElementName[e] + ", " + ElementSymbol[e] + ", " +
+           AtomicNumberText[e] + "\n";
 }
 
 constexpr const char *Captions = "  Version 3.30\n  Lanthanide\n  Series\n  Actinide\n  Series\n";
@@ -99,7 +102,8 @@ std::string MainScreen(int element, int line1, int line2) {
 }
 
 std::string DisplayLines(int line1, int line2) {
-    return "[Dlines]\r\nDLINE1=" + std::to_string(line1) + "\r\nDLINE2=" + std::to_string(line2) + "\r\n";
+    return "[Dlines]\r\nDLINE1=" + std::to_string(line1) + "\r\nDLINE2=" + std::to_string(line2) +
+           "\r\n";
 }
 
 // The keys that put the cursor on an element from the start: Left and Right follow the numbers.
@@ -144,7 +148,8 @@ std::string PickRows(const std::string &text, int current, int top = 0, int show
         else if (c != '&') rows.back() += c;
     }
     std::string out;
-    for (int r = top; r < std::min<int>(top + shown, int(rows.size())); ++r) out += Row(rows[r], r == current);
+    for (int r = top; r < std::min<int>(top + shown, int(rows.size())); ++r)
+        out += Row(rows[r], r == current);
     return out;
 }
 
@@ -168,19 +173,22 @@ TEST(ScreenText, TheMainScreenReadsAsTheElementThenThePanelAtEverySetting) {
         {3, 10, "9 Down Down", 17},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(Words(c.keys, DisplayLines(c.line1, c.line2)), MainScreen(c.element, c.line1, c.line2))
+        EXPECT_EQ(Words(c.keys, DisplayLines(c.line1, c.line2)),
+                  MainScreen(c.element, c.line1, c.line2))
             << c.keys;
     }
 }
 
 TEST(ScreenText, EachWindowReadsAsItsTitleAndLines) {
     std::string config = DisplayLines(1, 2) + "[Dcard]\r\n";
-    for (int n = 1; n <= 9; ++n) config += "LINE" + std::to_string(n) + "=" + std::to_string(n + 3) + "\r\n";
+    for (int n = 1; n <= 9; ++n)
+        config += "LINE" + std::to_string(n) + "=" + std::to_string(n + 3) + "\r\n";
     for (int element : {0, 25, 102}) {
         std::string to = KeysTo(element);
         std::string name = ElementName[element], symbol = ElementSymbol[element];
-        std::string info = "window General Information\n" +
-                           Row(std::string(AtomicNumberText[element]) + " - " + name + " - " + symbol);
+        std::string info =
+            "window General Information\n" +
+            Row(std::string(AtomicNumberText[element]) + " - " + name + " - " + symbol);
         for (int i = 0; i < 4; ++i) info += Row(DescriptionLines[element][i]);
         EXPECT_EQ(Section(Words(to + " F2", config), "window General Information"), info) << name;
 
@@ -192,7 +200,8 @@ TEST(ScreenText, EachWindowReadsAsItsTitleAndLines) {
 
         std::string all = "window " + name + " - " + symbol + "\n";
         for (int n = 1; n <= 17; ++n) all += Row(PanelLine(element, n, PlainForm));
-        EXPECT_EQ(Section(Words(to + " F4", config), "window " + name + " - " + symbol), all) << name;
+        EXPECT_EQ(Section(Words(to + " F4", config), "window " + name + " - " + symbol), all)
+            << name;
     }
     TextRun help = ReadAfter("F1");
     EXPECT_EQ(Section(help.text, "window P r o g r a m   H e l p"),
@@ -209,9 +218,15 @@ TEST(ScreenText, TheScreenBeneathAWindowReadsOnlyWhatShows) {
     EXPECT_EQ(text.substr(text.find("screen\n")),
               "screen\n  Lanthanide\n  Series\n  Actinide\n  Series\n" + Labels(PressAnyKeyLabels));
     std::string melting = Row(PanelLine(0, 3, PlainForm));
-    EXPECT_NE(melting.find("\xC2\xB0" "C\n"), std::string::npos) << melting;
+    EXPECT_NE(melting.find("\xC2\xB0"
+                           "C\n"),
+              std::string::npos)
+        << melting;
     EXPECT_NE(text.find(melting), std::string::npos) << text;
-    EXPECT_NE(Words(KeysTo(5) + " F4").find("  OXIDATION STATES: [\xC2\xB1" "4] 2\n"), std::string::npos)
+    EXPECT_NE(Words(KeysTo(5) + " F4")
+                  .find("  OXIDATION STATES: [\xC2\xB1"
+                        "4] 2\n"),
+              std::string::npos)
         << "carbon's oxidation states";
 }
 
@@ -220,19 +235,27 @@ TEST(ScreenText, BothViewsReadAsTheHighlightedGroupThenItsCaption) {
         std::string keys, pick, words, caption;
     } cases[] = {
         {"F7", "", "", ""},
-        {"F7 Enter", "", "Hydrogen, Helium, Nitrogen, Oxygen, Fluorine, Neon, Chlorine, Argon, Krypton, Xenon, Radon",
-         "Gaseous Elements (at 30 \xF8" "C)"},
-        {"F7 Down Enter", "", "Gallium, Bromine, Cesium, Mercury, Francium", "Liquid Elements (at 30 \xF8" "C)"},
+        {"F7 Enter", "",
+         "Hydrogen, Helium, Nitrogen, Oxygen, Fluorine, Neon, Chlorine, Argon, Krypton, Xenon, "
+         "Radon",
+         "Gaseous Elements (at 30 \xF8"
+         "C)"},
+        {"F7 Down Enter", "", "Gallium, Bromine, Cesium, Mercury, Francium",
+         "Liquid Elements (at 30 \xF8"
+         "C)"},
         {"F8 g", "", "Helium, Neon, Argon, Krypton, Xenon, Radon", "Noble Gases"},
-        {"F8 Down Enter", "", "Beryllium, Magnesium, Calcium, Strontium, Barium, Radium", "Alkali Earths"},
+        {"F8 Down Enter", "", "Beryllium, Magnesium, Calcium, Strontium, Barium, Radium",
+         "Alkali Earths"},
     };
     for (const Case &c : cases) {
         TextRun r = ReadAfter(c.keys);
         if (c.words.empty()) {  // the pick list of the groups
-            EXPECT_EQ(Section(r.text, "window"), "window\n" + PickRows("&Gases|&Liquids|&Solids|S&ynthetic", 0));
+            EXPECT_EQ(Section(r.text, "window"),
+                      "window\n" + PickRows("&Gases|&Liquids|&Solids|S&ynthetic", 0));
             continue;
         }
-        EXPECT_EQ(r.text, "screen\n" + Row(c.words) + Row(c.caption) + Captions + Labels(PressAnyKeyLabels))
+        EXPECT_EQ(r.text,
+                  "screen\n" + Row(c.words) + Row(c.caption) + Captions + Labels(PressAnyKeyLabels))
             << c.keys;
     }
 }
@@ -266,7 +289,8 @@ TEST(ScreenText, TheConfigurationChooserAndBothDialogsRead) {
               "window\n" + PickRows("Configure Display Lines|Configure User Datacard", 0));
     TextRun first = ReadAfter("F9 Enter Down Down");
     std::string lines = TraceSlice(first.run.TraceLines(), "PickList \"Blank Display Line 1").at(0);
-    std::string choices = Unquote(lines.substr(lines.find('"'), lines.find("\" ") - lines.find('"') + 1));
+    std::string choices =
+        Unquote(lines.substr(lines.find('"'), lines.find("\" ") - lines.find('"') + 1));
     EXPECT_EQ(Section(first.text, "window"), "window\n" + PickRows(choices, 2, 0, 8));
     // The second list opens after the first, wherever the first ended.
     TextRun second = ReadAfter("F9 Enter Enter End");
@@ -274,11 +298,11 @@ TEST(ScreenText, TheConfigurationChooserAndBothDialogsRead) {
     choices = Unquote(lines.substr(lines.find('"'), lines.find("\" ") - lines.find('"') + 1));
     EXPECT_EQ(Section(second.text, "window"), "window\n" + PickRows(choices, 17, 10, 8));
     TextRun card = ReadAfter("F9 Down Enter");
-    EXPECT_EQ(card.text, "window Data Card Configuration\n" + DrawnRows(card.run, "OpenWindow") +
-                             "screen\n" +
-                             Labels(std::vector<const char *>{"Line 1", "Line 2", "Line 3", "Line 4",
-                                                              "Line 5", "Line 6", "Line 7", "Line 8",
-                                                              "Line 9", "View"}.data()));
+    EXPECT_EQ(card.text,
+              "window Data Card Configuration\n" + DrawnRows(card.run, "OpenWindow") + "screen\n" +
+                  Labels(std::vector<const char *>{"Line 1", "Line 2", "Line 3", "Line 4", "Line 5",
+                                                   "Line 6", "Line 7", "Line 8", "Line 9", "View"}
+                             .data()));
     // A pick list over the dialog: its rows first, then the dialog's title; every instruction
     // runs under the list, so none is read.
     TextRun line3 = ReadAfter("F9 Down Enter F3 Up");
@@ -320,10 +344,14 @@ TEST(ScreenText, TheSearchListsReadBeforeAndAfterAScroll) {
     };
     for (const Case &c : cases) {
         EXPECT_EQ(Section(Words(c.keys), "window " + c.title),
-                  "window " + c.title + "\n" + ListRows(*c.rows, c.top, c.current)) << c.keys;
+                  "window " + c.title + "\n" + ListRows(*c.rows, c.top, c.current))
+            << c.keys;
     }
-    EXPECT_EQ(Section(Words("F5"), "window"),
-              "window\n" + PickRows("&Search by Element Name|S&earch by Atomic Symbol|Se&arch by Atomic Number", 0));
+    EXPECT_EQ(
+        Section(Words("F5"), "window"),
+        "window\n" +
+            PickRows("&Search by Element Name|S&earch by Atomic Symbol|Se&arch by Atomic Number",
+                     0));
 }
 
 std::string Weight(float total) {
@@ -334,23 +362,29 @@ std::string Weight(float total) {
 
 TEST(ScreenText, TheCalculatorReadsAsItsFormulaCountsAndWeight) {
     const std::string title = "window Molecular Wt. Calculator\n";
-    EXPECT_EQ(Words("F6"), title + Row("READY, F1 for Help") + "screen\n" + CursorWords(0) + Captions +
-                               Labels(std::vector<const char *>{"Help", "Select", "Clear", "Find", nullptr,
-                                                                nullptr, nullptr, nullptr, nullptr, "Quit"}.data()));
+    EXPECT_EQ(Words("F6"),
+              title + Row("READY, F1 for Help") + "screen\n" + CursorWords(0) + Captions +
+                  Labels(std::vector<const char *>{"Help", "Select", "Clear", "Find", nullptr,
+                                                   nullptr, nullptr, nullptr, nullptr, "Quit"}
+                             .data()));
     std::string count = Words("F6 Enter Down");
-    EXPECT_EQ(Section(count, "window How Many H Atoms?"),
-              "window How Many H Atoms?\n" + ListRows(std::vector<std::string>(AtomicNumberText, AtomicNumberText + 11), 0, 1));
+    EXPECT_EQ(
+        Section(count, "window How Many H Atoms?"),
+        "window How Many H Atoms?\n" +
+            ListRows(std::vector<std::string>(AtomicNumberText, AtomicNumberText + 11), 0, 1));
     EXPECT_EQ(Section(count, "window Molecular Wt. Calculator"), title + "  H\n");
 
     // Water, then one more oxygen with 12 of it.
     float water = float(2.0 * double(AtomicWeight[0]));
     water = float(double(AtomicWeight[7]) + double(water));
     std::string keys = "F6 Enter Down Enter" + KeysTo(7) + " Enter Enter";
-    EXPECT_EQ(Section(Words(keys), "window Molecular Wt. Calculator"), title + "  H2O\n" + Row(Weight(water)));
+    EXPECT_EQ(Section(Words(keys), "window Molecular Wt. Calculator"),
+              title + "  H2O\n" + Row(Weight(water)));
     float more = float(12.0 * double(AtomicWeight[7]) + double(water));
-    EXPECT_EQ(Section(Words(keys + " Enter Down Down Down Down Down Down Down Down Down Down Down Enter"),
-                      "window Molecular Wt. Calculator"),
-              title + "  H2OO12\n" + Row(Weight(more)));
+    EXPECT_EQ(
+        Section(Words(keys + " Enter Down Down Down Down Down Down Down Down Down Down Down Enter"),
+                "window Molecular Wt. Calculator"),
+        title + "  H2OO12\n" + Row(Weight(more)));
 
     // Twenty-one hydrogens fill the line; the next is refused and the message takes its place.
     std::string full = "F6";
@@ -359,19 +393,22 @@ TEST(ScreenText, TheCalculatorReadsAsItsFormulaCountsAndWeight) {
         full += " Enter Enter";
         total = float(double(AtomicWeight[0]) + double(total));
     }
-    EXPECT_EQ(Section(Words(full), "window Molecular Wt. Calculator"), title + "  " + std::string(21, 'H') + "\n" + Row(Weight(total)));
+    EXPECT_EQ(Section(Words(full), "window Molecular Wt. Calculator"),
+              title + "  " + std::string(21, 'H') + "\n" + Row(Weight(total)));
     EXPECT_EQ(Section(Words(full + " Enter"), "window Molecular Wt. Calculator"),
               title + Row("Molecule too big, PRESS F3") + Row(Weight(total)));
-    EXPECT_EQ(Section(Words(full + " Enter F3"), "window Molecular Wt. Calculator"), title + Row("READY, F1 for Help"));
+    EXPECT_EQ(Section(Words(full + " Enter F3"), "window Molecular Wt. Calculator"),
+              title + Row("READY, F1 for Help"));
 }
 
 // Whatever closes takes its words with it: the screen reads as it did before.
 TEST(ScreenText, NothingErasedOrRestoredAwayRemains) {
     std::string start = Words("");
-    for (const char *keys : {"F1 x", "S-F1 x", "F2 x", "F3 x", "F4 x", "F7 Esc", "F7 Enter x", "F8 End Enter x",
-                             "Menu Esc", "Menu Down Right Right Esc Esc", "F5 Esc", "F5 Enter Enter 7",
-                             "F6 Esc", "F6 Enter Enter F1 x F3 F4 Esc Esc", "F9 Esc", "F9 Down Enter F10 x F2 Esc Esc",
-                             "F9 Enter Enter Enter", "F6 Enter Enter Enter Enter F3 Esc"}) {
+    for (const char *keys :
+         {"F1 x", "S-F1 x", "F2 x", "F3 x", "F4 x", "F7 Esc", "F7 Enter x", "F8 End Enter x",
+          "Menu Esc", "Menu Down Right Right Esc Esc", "F5 Esc", "F5 Enter Enter 7", "F6 Esc",
+          "F6 Enter Enter F1 x F3 F4 Esc Esc", "F9 Esc", "F9 Down Enter F10 x F2 Esc Esc",
+          "F9 Enter Enter Enter", "F6 Enter Enter Enter Enter F3 Esc"}) {
         EXPECT_EQ(Words(keys), start) << keys;
     }
 }
@@ -386,17 +423,46 @@ int ElementRead(const std::string &text) {
 }
 
 bool OnMainScreen(const std::string &text) {
-    return text.rfind("screen\n", 0) == 0 && text.find(Labels(MainKeyLabels)) != std::string::npos &&
-           ElementRead(text) >= 0;
+    return text.rfind("screen\n", 0) == 0 &&
+           text.find(Labels(MainKeyLabels)) != std::string::npos && ElementRead(text) >= 0;
 }
 
 // Random keys in every window and tool, then Escapes until the main screen is back: its words
 // are then those of a fresh start on the same element with the same settings.
 TEST(ScreenText, AfterRandomKeysTheMainScreenReadsAsAFreshOne) {
-    const char *const keys[] = {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "S-F1", "Up", "Down",
-                                "Left", "Right", "Home", "End", "PgUp", "PgDn", "Enter", "Space", "Tab",
-                                "Backspace", "1", "5", "9", "a", "g", "s", "m", "Menu",
-                                "Click:300,100", "Click:470,40", "WheelDown"};
+    const char *const keys[] = {"F1",
+                                "F2",
+                                "F3",
+                                "F4",
+                                "F5",
+                                "F6",
+                                "F7",
+                                "F8",
+                                "F9",
+                                "S-F1",
+                                "Up",
+                                "Down",
+                                "Left",
+                                "Right",
+                                "Home",
+                                "End",
+                                "PgUp",
+                                "PgDn",
+                                "Enter",
+                                "Space",
+                                "Tab",
+                                "Backspace",
+                                "1",
+                                "5",
+                                "9",
+                                "a",
+                                "g",
+                                "s",
+                                "m",
+                                "Menu",
+                                "Click:300,100",
+                                "Click:470,40",
+                                "WheelDown"};
     int checked = 0;
     for (unsigned seed = 1; seed <= 24; ++seed) {
         std::mt19937 random(seed);
@@ -408,7 +474,8 @@ TEST(ScreenText, AfterRandomKeysTheMainScreenReadsAsAFreshOne) {
         // would: one more Escape each time until the main screen is back.
         TextRun end = ReadAfter(script);
         if (end.run.status == 0) continue;  // the menu's Quit chosen
-        for (int escapes = 0; escapes < 8 && !OnMainScreen(end.text) && end.run.status == 3; ++escapes) {
+        for (int escapes = 0; escapes < 8 && !OnMainScreen(end.text) && end.run.status == 3;
+             ++escapes) {
             script += " Esc";
             end = ReadAfter(script);
         }

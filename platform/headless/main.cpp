@@ -31,21 +31,21 @@ const char Usage[] =
     "  --help             this text\n"
     "Key script: tokens separated by white space; '#' starts a comment to the end of the line.\n"
     "  F1..F10 S-F1 A-F10 Menu Up Down Left Right Home End PgUp PgDn Enter Esc Space Tab\n"
-    "  Backspace, a single printable character, 0xHHHH, '@shot NAME' for a screenshot (NAME.pbm,\n"
-    "  NAME.png) and '@text NAME' for the screen's text (NAME.txt) at the next key wait or the "
-    "exit.\n"
+    "  Backspace, a single printable character, 0xHHHH, '@shot NAME' for a screenshot\n"
+    "  (NAME.pbm, NAME.png) and '@text NAME' for the screen's text (NAME.txt), written at the\n"
+    "  next key wait or at the exit.\n"
     "  Click:X,Y presses the pointer at screen pixel (X, Y), 0 <= X < 640, 0 <= Y < 200;\n"
     "  WheelUp and WheelDown turn the wheel one step.\n"
     "Call trace: one line per platform call of the program. A press that reaches the program\n"
     "  is 'GetKey = 65024'; where the program asks for its place (the main screen and the\n"
     "  calculator), the line 'GetPointerPlace = X Y' follows with the press's screen pixel.\n"
     "The screen's text, UTF-8, one line per text in reading order: for each window, topmost\n"
-    "first, 'window TITLE' and its lines; then 'screen' and the lines of the screen around the\n"
-    "windows; then 'keys' and the key labels ('F1 Help'). A line is '> ' for a highlighted row of\n"
-    "a menu or list, '  ' otherwise, then the text; texts touching on one row (a formula) make "
-    "one\n"
-    "line; words for the table picture (the element under the cursor, a highlighted group) come\n"
-    "first among the screen's lines; a text under a window above it is not read.\n";
+    "  first, 'window TITLE' and its lines; then 'screen' and the lines of the screen around\n"
+    "  the windows; then 'keys' and the key labels ('F1 Help'). A line is '> ' for a\n"
+    "  highlighted row of a menu or list, '  ' otherwise, then the text; texts touching on one\n"
+    "  row (a formula) make one line; the table picture's words (the element under the cursor,\n"
+    "  a highlighted group) come first among the screen's lines; a text under a window above\n"
+    "  it is not read.\n";
 
 [[noreturn]] void Refuse(const std::string &message) {
     std::fprintf(stderr, "kiv-headless: %s\n", message.c_str());
