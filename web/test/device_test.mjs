@@ -86,6 +86,10 @@ describe('every screen size', () => {
         assert.ok(screen.left >= 0 && screen.top >= 0 && screen.right <= layout.width && screen.bottom <= layout.height,
           `the screen ${JSON.stringify(screen)} is not inside the ${layout.width} x ${layout.height} viewport`);
         assert.equal(layout.buttons.length, 23);
+        // The hint names the letters, the Esc that quits, and the way out of the page for the focus.
+        const hint = await page.locator('#status').textContent();
+        for (const words of [/letters in the search lists/, /Esc on the main screen quits/, /Ctrl\+L takes the keyboard focus out/])
+          assert.match(hint, words);
         for (const button of layout.buttons) {
           assert.ok(button.left >= 0 && button.right <= layout.width, `${button.label} is cut off`);
           assert.ok(!button.cut, `${button.label} does not fit its button`);
