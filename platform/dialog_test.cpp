@@ -4,11 +4,7 @@
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +12,7 @@
 #include "platform/headless/headless.h"
 #include "platform/memory.h"
 #include "platform/raster.h"
+#include "tests/in_process.h"
 
 namespace {
 const int RowFont = LargeFont;
@@ -38,42 +35,6 @@ void Fill(ListFixture &f, Kind kind) {
                                                                               : AtomicNumberText;
     int position = kind == Names ? ListSorted : ListAppend;
     for (int i = 0; i < ElementCount; ++i) DlgAddItem(&f.dialog, 0, position, texts[i]);
-}
-
-std::string ShotFolder() {
-    static std::string folder = [] {
-        char name[] = "/tmp/kiv-dialog-test-XXXXXX";
-        return std::string(mkdtemp(name));
-    }();
-    return folder;
-}
-
-struct FolderCleanup : ::testing::Environment {
-    void TearDown() override { std::filesystem::remove_all(ShotFolder()); }
-};
-const auto *const Cleanup = ::testing::AddGlobalTestEnvironment(new FolderCleanup);
-
-void Play(const std::string &script) {
-    std::vector<ScriptItem> items;
-    std::string error;
-    ASSERT_TRUE(ParseKeyScript(script, items, error)) << error;
-    HeadlessSetUp(items, ShotFolder(), false);
-}
-
-bool ShotInk(const std::string &name, int x, int y) {
-    std::ifstream in(ShotFolder() + "/" + name + ".pbm", std::ios::binary);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::size_t at = 11 + std::size_t(y) * 80 + std::size_t(x) / 8;
-    return at < data.size() && (static_cast<unsigned char>(data[at]) >> (7 - x % 8) & 1);
-}
-
-std::vector<uint8_t> Snapshot() {
-    return std::vector<uint8_t>(&RasterScreen[0][0], &RasterScreen[0][0] + sizeof RasterScreen);
-}
-
-void Background() {
-    RasterClear();
-    for (int y = 0; y < 200; y += 2) RasterSpan(y, 0, 639, RasterInk);
 }
 
 TEST(ListBox, RowsGoWhereTheirPositionSaysAndPushTheHighlight) {
@@ -127,14 +88,14 @@ TEST(ListBox, TheNameListOpensOnHydrogenInItsTopRow) {
     EXPECT_EQ(f.List().current, 41);
     EXPECT_EQ(f.List().top, 41);
     DlgShow(&f.dialog, 154, 14, "Element Name");
-    Play("@shot open Up @shot up Enter");
+    PlayKeys("@shot open Up @shot up Enter");
     EXPECT_EQ(DlgRun(&f.dialog, nullptr), 13);
     EXPECT_EQ(rows[size_t(DlgGetSelection(&f.dialog, 0))], "Holmium");
     DlgClose(&f.dialog);
     // The band of the first visible row (y 41..52): Hydrogen, then Holmium scrolled into it.
     for (const char *shot : {"open", "up"}) {
-        EXPECT_TRUE(ShotInk(shot, 369, 46)) << shot;
-        EXPECT_FALSE(ShotInk(shot, 369, 54)) << shot;
+        EXPECT_TRUE(PlayedShotInk(shot, 369, 46)) << shot;
+        EXPECT_FALSE(PlayedShotInk(shot, 369, 54)) << shot;
     }
 }
 
@@ -190,7 +151,7 @@ TEST(ListBox, KeysMoveTheHighlightWithinTheRowsAndKeepItVisible) {
         DlgInit(&f.dialog);
         Fill(f, c.kind);
         DlgShow(&f.dialog, 145, 14, "List");
-        Play(c.keys);
+        PlayKeys(c.keys);
         EXPECT_EQ(DlgRun(&f.dialog, nullptr), c.end) << c.keys;
         EXPECT_EQ(DlgGetSelection(&f.dialog, 0), c.row) << c.keys;
         EXPECT_EQ(f.List().top, c.top) << c.keys;
@@ -205,23 +166,23 @@ TEST(ListBox, ElevenRowsInAFramedTitledWindowWithShadow) {
     DlgInit(&f.dialog);
     Fill(f, Symbols);
     DlgShow(&f.dialog, 145, 14, "Element Symbol");
-    Play("@shot top End @shot end Enter");
+    PlayKeys("@shot top End @shot end Enter");
     DlgRun(&f.dialog, nullptr);
     DlgClose(&f.dialog);
     // The frame spans (145, 14) to (372, 183); the title bar is black over y 14..25.
     for (int x = 145; x <= 372; ++x)
-        EXPECT_TRUE(ShotInk("top", x, 14) && ShotInk("top", x, 183)) << x;
+        EXPECT_TRUE(PlayedShotInk("top", x, 14) && PlayedShotInk("top", x, 183)) << x;
     for (int y = 14; y <= 183; ++y)
-        EXPECT_TRUE(ShotInk("top", 145, y) && ShotInk("top", 372, y)) << y;
-    EXPECT_TRUE(ShotInk("top", 147, 25));
-    EXPECT_FALSE(ShotInk("top", 147, 26));
-    EXPECT_TRUE(ShotInk("top", 373, 100) || ShotInk("top", 374, 100)) << "shadow";
-    EXPECT_FALSE(ShotInk("top", 373, 17)) << "the shadow starts four pixels lower";
-    EXPECT_FALSE(ShotInk("top", 380, 100)) << "and is six pixels wide";
+        EXPECT_TRUE(PlayedShotInk("top", 145, y) && PlayedShotInk("top", 372, y)) << y;
+    EXPECT_TRUE(PlayedShotInk("top", 147, 25));
+    EXPECT_FALSE(PlayedShotInk("top", 147, 26));
+    EXPECT_TRUE(PlayedShotInk("top", 373, 100) || PlayedShotInk("top", 374, 100)) << "shadow";
+    EXPECT_FALSE(PlayedShotInk("top", 373, 17)) << "the shadow starts four pixels lower";
+    EXPECT_FALSE(PlayedShotInk("top", 380, 100)) << "and is six pixels wide";
     // The list's box: x 153..362, y 38..175, rows from y 41, twelve pixels each.
-    EXPECT_TRUE(ShotInk("top", 153, 100) && ShotInk("top", 362, 100));
-    EXPECT_TRUE(ShotInk("top", 200, 38) && ShotInk("top", 200, 175));
-    EXPECT_FALSE(ShotInk("top", 152, 100) || ShotInk("top", 363, 100));
+    EXPECT_TRUE(PlayedShotInk("top", 153, 100) && PlayedShotInk("top", 362, 100));
+    EXPECT_TRUE(PlayedShotInk("top", 200, 38) && PlayedShotInk("top", 200, 175));
+    EXPECT_FALSE(PlayedShotInk("top", 152, 100) || PlayedShotInk("top", 363, 100));
     struct Band {
         const char *shot;
         int y;
@@ -231,11 +192,11 @@ TEST(ListBox, ElevenRowsInAFramedTitledWindowWithShadow) {
         {"end", 161, true}, {"end", 172, true}, {"end", 173, false}, {"end", 160, false},
         {"end", 46, false},
     };
-    for (const Band &band : bands) EXPECT_EQ(ShotInk(band.shot, 360, band.y), band.ink) << band.y;
+    for (const Band &band : bands) EXPECT_EQ(PlayedShotInk(band.shot, 360, band.y), band.ink) << band.y;
     // Texts stand inside the box: no ink in the paper margins left and right of it.
     for (int y = 39; y <= 174; ++y) {
-        EXPECT_FALSE(ShotInk("top", 146, y) || ShotInk("top", 152, y)) << y;
-        EXPECT_FALSE(ShotInk("top", 363, y) || ShotInk("top", 371, y)) << y;
+        EXPECT_FALSE(PlayedShotInk("top", 146, y) || PlayedShotInk("top", 152, y)) << y;
+        EXPECT_FALSE(PlayedShotInk("top", 363, y) || PlayedShotInk("top", 371, y)) << y;
     }
 }
 
@@ -250,27 +211,27 @@ TEST(Dialog, CloseGivesBackTheScreenAndEveryBlock) {
     };
     for (const Case &c : cases) {
         ListFixture f;
-        Background();
-        std::vector<uint8_t> before = Snapshot();
+        StripedScreen();
+        std::vector<uint8_t> before = ScreenNow();
         std::size_t memory = PalMemoryInUse();
         DlgInit(&f.dialog);
         if (c.add) Fill(f, Names);
         if (c.show) DlgShow(&f.dialog, 402, 15, "How Many Uub Atoms?");
         if (c.show) {
-            EXPECT_NE(Snapshot(), before) << c.what;
+            EXPECT_NE(ScreenNow(), before) << c.what;
         }
         if (c.add) {
             EXPECT_GT(PalMemoryInUse(), memory + 112 * 4) << c.what << ": rows in the budget";
         }
-        Play("End Enter");
+        PlayKeys("End Enter");
         if (c.run) DlgRun(&f.dialog, nullptr);
         if (c.initAgain) {
             DlgInit(&f.dialog);
-            EXPECT_EQ(Snapshot(), before) << c.what << ": the old window is closed";
+            EXPECT_EQ(ScreenNow(), before) << c.what << ": the old window is closed";
             EXPECT_EQ(f.List().count, 0) << c.what;
         }
         DlgClose(&f.dialog);
-        EXPECT_EQ(Snapshot(), before) << c.what;
+        EXPECT_EQ(ScreenNow(), before) << c.what;
         EXPECT_EQ(PalMemoryInUse(), memory) << c.what;
         EXPECT_EQ(f.dialog.window, nullptr) << c.what;
         EXPECT_EQ(f.dialog.extra, nullptr) << c.what;
@@ -318,7 +279,7 @@ TEST(Dialog, AControlThatAnswersKeyEndsEndsTheDialog) {
         std::size_t memory = PalMemoryInUse();
         DlgInit(&dialog);
         DlgShow(&dialog, 145, 14, "Ends");
-        Play(c.keys);
+        PlayKeys(c.keys);
         EXPECT_EQ(DlgRun(&dialog, nullptr), c.end) << c.keys;
         DlgClose(&dialog);
         EXPECT_EQ(PalMemoryInUse(), memory) << c.keys;
@@ -332,7 +293,7 @@ TEST(Dialog, AKeyScriptThatRunsDryFailsTheTestAndEndsTheDialog) {
     DlgInit(&f.dialog);
     Fill(f, Symbols);
     DlgShow(&f.dialog, 145, 14, "List");
-    Play("Down");
+    PlayKeys("Down");
     int end = 0;
     EXPECT_NONFATAL_FAILURE(end = DlgRun(&f.dialog, nullptr), "key script ran out");
     EXPECT_EQ(end, CharEscape);
