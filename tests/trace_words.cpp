@@ -7,6 +7,9 @@
 TraceArg::TraceArg(const char *text) : spelled(text ? TraceQuote(text) : "null") {}
 TraceArg::TraceArg(const std::string &text) : spelled(TraceQuote(text)) {}
 
+const char PressAnyKeyLine[] =
+    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
+
 std::string Call(const std::string &name, std::initializer_list<TraceArg> args) {
     std::string line = name;
     for (const TraceArg &arg : args) line += " " + arg.spelled;

@@ -22,5 +22,7 @@ std::string Call(const std::string &name, std::initializer_list<TraceArg> args =
 std::string Returning(const std::string &call, int result);
 // The line of a key read: "GetKey = CODE".
 std::string GetKeyLine(uint16_t code);
+// The ShowKeyLabels line of "Press any Key" over F2 to F4 and F7 to F9.
+extern const char PressAnyKeyLine[];
 // The InvertBox line of the cursor box on the element, from the cell table.
 std::string CursorBoxLine(int element);

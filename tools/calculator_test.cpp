@@ -358,7 +358,7 @@ TEST(Calculator, HelpWindowListsTheKeysAndGivesTheScreenBack) {
              {65, 140, RuleOpaque, MediumFont, "#1 thru #9 ... Quickly jump around the Table"}),
         Call("DrawText",
              {65, 155, RuleOpaque, MediumFont, "F10 or ESC ... Quits the Wt. Calculator"}),
-        "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null",
+        PressAnyKeyLine,
         "GetKey = 11640",
     };
     EXPECT_EQ(help, expected);

@@ -46,9 +46,6 @@ std::string RightPresses(int count) {
     return keys;
 }
 
-const char PressAnyKey[] =
-    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
-
 // What one opening for the element must call: the title measured in the title bar's font, each
 // line in SmallFont, the window 15 pixels beyond the first of the widest texts, every line at
 // that text's left edge, 10 pixels apart from y 16.
@@ -74,7 +71,7 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
         Returning(Call("OpenWindow", {WinPopupBold, left - 15, 1, right, 188, title}), handle));
     for (int n = 1; n <= LineCount; ++n)
         calls.push_back(Call("DrawText", {left, 6 + 10 * n, RuleOpaque, SmallFont, texts[n]}));
-    calls.push_back(PressAnyKey);
+    calls.push_back(PressAnyKeyLine);
     calls.push_back(GetKeyLine(KeyEscape));
     calls.push_back("CloseWindow " + std::to_string(handle));
     return calls;

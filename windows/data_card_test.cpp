@@ -97,8 +97,7 @@ TEST(UserDataCard, TheWindowSitsAroundTheWidestTextAndTheLinesShareItsLeftEdge) 
                       Call("DrawText", {c.linesLeft, y, RuleOpaque, MediumFont}) + " " + quoted)
                 << n;
         }
-        EXPECT_EQ(card[21], "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" "
-                            "\"any\" \"Key\" null");
+        EXPECT_EQ(card[21], PressAnyKeyLine);
         EXPECT_EQ(card[22], GetKeyLine(KeyEscape));
         EXPECT_EQ(card[23], "CloseWindow 1");
     }

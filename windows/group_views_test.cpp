@@ -21,8 +21,6 @@ namespace {
 using Shot = std::vector<unsigned char>;
 
 const char BlankLabels[] = "ShowKeyLabels null null null null null null null null null null";
-const char PressAnyKey[] =
-    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
 const std::string Blanks36(36, ' '), Blanks27(27, ' ');
 const char StatesList[] = "\"&Gases|&Liquids|&Solids|S&ynthetic\"";
 const char FamiliesList[] =
@@ -281,7 +279,7 @@ TEST(GroupViews, EachGroupInvertsItsCellsAndUndoesThemExactly) {
         ASSERT_EQ(calls.size(), 4 + boxes + 3 + boxes + 1) << run.trace;
         std::size_t at = 4 + boxes;
         EXPECT_EQ(calls[at], Call("DrawText", {PanelX, 50, RuleOpaque, MediumFont, c.caption}));
-        EXPECT_EQ(calls[at + 1], PressAnyKey);
+        EXPECT_EQ(calls[at + 1], PressAnyKeyLine);
         EXPECT_EQ(calls[at + 2], GetKeyLine(KeyEscape));
         // The undo: the same boxes in the same order, then blanks over the caption.
         for (std::size_t i = 0; i < boxes; ++i) EXPECT_EQ(calls[at + 3 + i], calls[4 + i]);
@@ -368,7 +366,7 @@ TEST(GroupViews, AnyKeyEndsTheViewAndIsConsumed) {
                                                l.rfind("RunMenu", 0) == 0;
                                     }),
                       1);
-            std::vector<std::string> rest = TraceSlice(lines, PressAnyKey);
+            std::vector<std::string> rest = TraceSlice(lines, PressAnyKeyLine);
             ASSERT_GE(rest.size(), 2u);
             std::vector<std::string> next = TraceSlice(rest, "ShowKeyLabels \"Help\"");
             ASSERT_GE(next.size(), 2u);

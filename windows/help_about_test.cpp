@@ -12,8 +12,6 @@
 #include "tests/trace_words.h"
 
 namespace {
-const char PressAnyKey[] =
-    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
 
 // The calls of the run from its first line starting with `from` to its first CloseWindow.
 std::vector<std::string> UpToClose(const std::vector<std::string> &lines, const std::string &from) {
@@ -108,7 +106,7 @@ TEST(AboutWindow, LinesAreCentredOnTheScreenAndTheWindowSitsAroundTheWidest) {
               Returning(Call("OpenWindow", {WinPopup, x1, 30, x2, 160, "A b o u t   K I V"}), 1));
     EXPECT_GE(x1, 0);
     EXPECT_LE(x2 + WinShadowWidth, ScreenWidth - 1);
-    EXPECT_EQ(calls[11], PressAnyKey);
+    EXPECT_EQ(calls[11], PressAnyKeyLine);
     EXPECT_EQ(calls[13], "CloseWindow 1");
 }
 

@@ -21,9 +21,6 @@ std::vector<std::vector<std::string>> Openings(const std::vector<std::string> &l
     return TraceRuns(lines, Call("TextWidth", {LargeFont}) + " ", OpeningLines);
 }
 
-const char PressAnyKey[] =
-    "ShowKeyLabels null \"Press\" \"any\" \"Key\" null null \"Press\" \"any\" \"Key\" null";
-
 // What one opening for the element must call, worked out from its own tables: each text centred
 // on the 640-pixel screen, the window 5 pixels beyond the first of the widest texts.
 std::vector<std::string> ExpectedOpening(int element, int handle) {
@@ -48,7 +45,7 @@ std::vector<std::string> ExpectedOpening(int element, int handle) {
     const int ys[5] = {70, 85, 100, 115, 130};
     for (int i = 0; i < 5; ++i)
         calls.push_back(Call("DrawText", {lefts[i], ys[i], RuleOpaque, fonts[i], texts[i]}));
-    calls.push_back(PressAnyKey);
+    calls.push_back(PressAnyKeyLine);
     calls.push_back(GetKeyLine(KeyEscape));
     calls.push_back("CloseWindow " + std::to_string(handle));
     return calls;
@@ -90,7 +87,7 @@ TEST(GeneralInfoWindow, WorkedExamplesGiveTheirWindowsAndCentredEdges) {
         EXPECT_EQ(calls[5], c.window);
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(calls[6 + i].rfind(c.draws[i], 0), 0u) << calls[6 + i];
-        EXPECT_EQ(calls[11], PressAnyKey);
+        EXPECT_EQ(calls[11], PressAnyKeyLine);
         EXPECT_EQ(calls[13], "CloseWindow 1");
     }
 }
