@@ -192,7 +192,8 @@ TEST(ListBox, ElevenRowsInAFramedTitledWindowWithShadow) {
         {"end", 161, true}, {"end", 172, true}, {"end", 173, false}, {"end", 160, false},
         {"end", 46, false},
     };
-    for (const Band &band : bands) EXPECT_EQ(PlayedShotInk(band.shot, 360, band.y), band.ink) << band.y;
+    for (const Band &band : bands)
+        EXPECT_EQ(PlayedShotInk(band.shot, 360, band.y), band.ink) << band.y;
     // Texts stand inside the box: no ink in the paper margins left and right of it.
     for (int y = 39; y <= 174; ++y) {
         EXPECT_FALSE(PlayedShotInk("top", 146, y) || PlayedShotInk("top", 152, y)) << y;

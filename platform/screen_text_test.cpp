@@ -76,9 +76,9 @@ TEST_F(ScreenTextTest, TextsComeAndGoAsTheirPixelsDo) {
 TEST_F(ScreenTextTest, WindowsCoverTheTextBeneathAndTakeTheirOwnAwayWhenTheyClose) {
     FontDrawText(120, 28, RuleXor, LargeFont, "Iron");
     FontDrawText(430, 131, RuleOpaque, MediumFont, "Version 3.30");
-    WindowHandle info = WinOpen(0x52, 15, 20, 300, 150, "General Information");
+    WindowHandle info = WinOpen(WinPopupBold, 15, 20, 300, 150, "General Information");
     FontDrawText(50, 70, RuleOpaque, LargeFont, "26 - Iron - Fe");
-    WindowHandle menu = WinOpen(0x51, 200, 100, 380, 160, nullptr);
+    WindowHandle menu = WinOpen(WinPopup, 200, 100, 380, 160, nullptr);
     FontDrawText(210, 110, RuleXor, MediumFont, "Row");
     EXPECT_EQ(Read(),
               "window\n  Row\nwindow General Information\n  26 - Iron - Fe\n"
@@ -114,7 +114,7 @@ TEST_F(ScreenTextTest, ImageWordsComeFirstAndGoLikeAnInvertedBox) {
     EXPECT_EQ(ScreenLines(), "  Iron, Fe, 26\n  Noble Gases, Helium\n  Iron\n");
     DescribeImage(292, 67, 318, 83, iron);
     EXPECT_EQ(ScreenLines(), "  Noble Gases, Helium\n  Iron\n");
-    WindowHandle window = WinOpen(0x51, 40, 0, 600, 190, nullptr);
+    WindowHandle window = WinOpen(WinPopup, 40, 0, 600, 190, nullptr);
     EXPECT_EQ(ScreenLines(), "") << "covered by the window";
     WinClose(window);
     EXPECT_EQ(ScreenLines(), "  Noble Gases, Helium\n  Iron\n");
@@ -135,7 +135,7 @@ TEST_F(ScreenTextTest, TheChangeColumnMarksWhatIsNewSinceTheLastWait) {
     EXPECT_EQ(Read(true), " screen\n*  Iron\n   Version 3.30\n keys\n   F1 Help\n   F2 Info\n");
     TextWaited();
     WinShowKeyLabels(other);
-    WindowHandle window = WinOpen(0x51, 10, 10, 100, 100, "Title");
+    WindowHandle window = WinOpen(WinPopup, 10, 10, 100, 100, "Title");
     FontDrawText(20, 30, RuleOpaque, MediumFont, "Row");
     TextMarkLast(TextHighlighted);
     EXPECT_EQ(Read(true),
