@@ -1,0 +1,232 @@
+// Conversion and difference. Character modes: the dots of TermReduce go through a chafa canvas of
+// the picture's cells, and the cells whose character changed are written, a run a row. Pixel
+// modes: the cells under changed screen bytes are gathered into rectangles, each converted by a
+// chafa canvas of its own and placed at its cell.
+#include "platform/term/picture.h"
+
+#include <chafa.h>
+#include <curses.h>
+#include <term.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/pal.h"
+#include "platform/term/tty.h"
+
+namespace {
+// The window's two colours, as in kiv: dark green-grey ink, light grey-green paper.
+constexpr uint32_t InkRgb = 0x1E2A1E, PaperRgb = 0xC9D3B6;
+constexpr int MergeGap = 3;  // changed cells this close in a row go in one rectangle
+
+TermLayout Layout;
+uint8_t Shown[ScreenHeight][ScreenWidth / 8];
+bool HaveShown = false;
+std::vector<uint8_t> Dots, Rgba;
+std::vector<uint32_t> Cells;     // character modes: the character shown in each picture cell
+std::vector<uint8_t> DirtyCells; // pixel modes: cells to send, a byte a cell
+ChafaCanvasConfig *SymbolConfig = nullptr;
+ChafaCanvas *SymbolCanvas = nullptr;
+ChafaTermInfo *Info = nullptr;
+
+void MoveTo(std::string &out, int row, int col) {
+    out += tiparm(TtyCap("cup"), row, col);
+}
+
+void PutRgb(uint8_t *pixel, uint32_t rgb, uint8_t alpha) {
+    pixel[0] = uint8_t(rgb >> 16), pixel[1] = uint8_t(rgb >> 8), pixel[2] = uint8_t(rgb), pixel[3] = alpha;
+}
+
+void AppendUtf8(std::string &out, uint32_t c) {
+    char bytes[8];
+    int n = g_unichar_to_utf8(gunichar(c), bytes);
+    out.append(bytes, std::size_t(n));
+}
+
+void FreeSymbols() {
+    if (SymbolCanvas) chafa_canvas_unref(SymbolCanvas);
+    if (SymbolConfig) chafa_canvas_config_unref(SymbolConfig);
+    SymbolCanvas = nullptr, SymbolConfig = nullptr;
+}
+
+ChafaCanvasConfig *NewConfig(int widthCells, int heightCells) {
+    ChafaCanvasConfig *config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, widthCells, heightCells);
+    chafa_canvas_config_set_cell_geometry(config, Layout.cellWidth, Layout.cellHeight);
+    chafa_canvas_config_set_fg_color(config, InkRgb);
+    chafa_canvas_config_set_bg_color(config, PaperRgb);
+    chafa_canvas_config_set_work_factor(config, 1.0f);
+    chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+    chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
+    return config;
+}
+
+void SetUpSymbols() {
+    SymbolConfig = NewConfig(Layout.widthCells, Layout.heightCells);
+    chafa_canvas_config_set_canvas_mode(SymbolConfig, CHAFA_CANVAS_MODE_FGBG);
+    ChafaSymbolMap *map = chafa_symbol_map_new();
+    if (Layout.mode == TermBraille) {
+        chafa_symbol_map_add_by_tags(map, CHAFA_SYMBOL_TAG_BRAILLE);
+    } else if (Layout.mode == TermBlocks) {
+        chafa_symbol_map_add_by_tags(map, ChafaSymbolTags(CHAFA_SYMBOL_TAG_QUAD | CHAFA_SYMBOL_TAG_HALF |
+                                                          CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID));
+    } else {
+        chafa_symbol_map_add_by_tags(map, CHAFA_SYMBOL_TAG_ASCII);
+    }
+    chafa_canvas_config_set_symbol_map(SymbolConfig, map);
+    chafa_symbol_map_unref(map);
+    SymbolCanvas = chafa_canvas_new(SymbolConfig);
+    Dots.assign(std::size_t(Layout.dotsWide) * std::size_t(Layout.dotsHigh), 0);
+    Rgba.assign(Dots.size() * 4, 0);
+    Cells.assign(std::size_t(Layout.widthCells) * std::size_t(Layout.heightCells), 0);
+}
+
+void ShowSymbols(ScreenBits screen, std::string &out) {
+    TermReduce(screen, Layout, Dots.data());
+    for (std::size_t i = 0; i < Dots.size(); ++i) PutRgb(&Rgba[i * 4], Dots[i] ? InkRgb : PaperRgb, 255);
+    chafa_canvas_draw_all_pixels(SymbolCanvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, Rgba.data(),
+                                 Layout.dotsWide, Layout.dotsHigh, Layout.dotsWide * 4);
+    for (int row = 0; row < Layout.heightCells; ++row) {
+        uint32_t *shown = &Cells[std::size_t(row * Layout.widthCells)];
+        int first = -1, last = -1;
+        for (int col = 0; col < Layout.widthCells; ++col) {
+            uint32_t c = chafa_canvas_get_char_at(SymbolCanvas, col, row);
+            if (c == 0x2800) c = ' ';  // blank braille: a space costs a byte, not three
+            if (c != shown[col]) {
+                if (first < 0) first = col;
+                last = col;
+            }
+            shown[col] = c;
+        }
+        if (first < 0) continue;
+        MoveTo(out, Layout.originRow + row, Layout.originCol + first);
+        for (int col = first; col <= last; ++col) AppendUtf8(out, shown[col]);
+    }
+}
+
+// The picture's pixels for the cells from (col, row), cols x rows of them, into Rgba; what lies
+// beyond the screen's edge is transparent, so the terminal's margin stays as it is.
+void FillRectangle(ScreenBits screen, int col, int row, int cols, int rows) {
+    int wide = cols * Layout.cellWidth, high = rows * Layout.cellHeight, s = Layout.scale;
+    Rgba.resize(std::size_t(wide) * std::size_t(high) * 4);
+    for (int py = 0; py < high; ++py) {
+        int y = (row * Layout.cellHeight + py) / s;
+        uint8_t *pixel = &Rgba[std::size_t(py) * std::size_t(wide) * 4];
+        for (int px = 0; px < wide; ++px, pixel += 4) {
+            int x = (col * Layout.cellWidth + px) / s;
+            if (x >= ScreenWidth || y >= ScreenHeight) PutRgb(pixel, PaperRgb, 0);
+            else PutRgb(pixel, (screen[y][x >> 3] >> (7 - (x & 7)) & 1) ? InkRgb : PaperRgb, 255);
+        }
+    }
+}
+
+void SendRectangle(ScreenBits screen, int col, int row, int cols, int rows, std::string &out) {
+    FillRectangle(screen, col, row, cols, rows);
+    ChafaCanvasConfig *config = NewConfig(cols, rows);
+    chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+    chafa_canvas_config_set_pixel_mode(config, Layout.mode == TermKitty ? CHAFA_PIXEL_MODE_KITTY
+                                                                        : CHAFA_PIXEL_MODE_SIXELS);
+    ChafaCanvas *canvas = chafa_canvas_new(config);
+    chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, Rgba.data(),
+                                 cols * Layout.cellWidth, rows * Layout.cellHeight,
+                                 cols * Layout.cellWidth * 4);
+    GString *bytes = chafa_canvas_print(canvas, Info);
+    MoveTo(out, Layout.originRow + row, Layout.originCol + col);
+    out.append(bytes->str, bytes->len);
+    g_string_free(bytes, TRUE);
+    chafa_canvas_unref(canvas);
+    chafa_canvas_config_unref(config);
+}
+
+// Marks the cells under every screen byte that differs from what was shown.
+void MarkChanges(ScreenBits screen) {
+    int s = Layout.scale;
+    for (int y = 0; y < ScreenHeight; ++y) {
+        if (HaveShown && std::memcmp(Shown[y], screen[y], sizeof Shown[y]) == 0) continue;
+        int row0 = y * s / Layout.cellHeight, row1 = ((y + 1) * s - 1) / Layout.cellHeight;
+        for (int b = 0; b < ScreenWidth / 8; ++b) {
+            if (HaveShown && Shown[y][b] == screen[y][b]) continue;
+            int col0 = b * 8 * s / Layout.cellWidth, col1 = ((b + 1) * 8 * s - 1) / Layout.cellWidth;
+            for (int row = row0; row <= row1; ++row)
+                for (int col = col0; col <= col1; ++col)
+                    DirtyCells[std::size_t(row * Layout.widthCells + col)] = 1;
+        }
+    }
+}
+
+// Sixel images are drawn in bands of six pixels: a rectangle's height is made a multiple of six
+// by taking in rows below (or above, at the picture's foot), which are sent again unchanged.
+void SixelRows(int &row, int &rows) {
+    while ((rows * Layout.cellHeight) % 6 != 0) {
+        if (row + rows < Layout.heightCells) ++rows;
+        else if (row > 0) --row, ++rows;
+        else break;
+    }
+}
+
+void ShowPixels(ScreenBits screen, std::string &out) {
+    std::fill(DirtyCells.begin(), DirtyCells.end(), 0);
+    MarkChanges(screen);
+    int wide = Layout.widthCells;
+    for (int row = 0; row < Layout.heightCells;) {
+        auto rowDirty = [&](int r) {
+            return std::any_of(&DirtyCells[std::size_t(r * wide)], &DirtyCells[std::size_t(r * wide + wide)],
+                               [](uint8_t d) { return d != 0; });
+        };
+        if (!rowDirty(row)) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < Layout.heightCells && rowDirty(end)) ++end;
+        // Columns changed anywhere in the band of rows, in runs split where MergeGap cells rest.
+        for (int col = 0; col < wide;) {
+            auto colDirty = [&](int c) {
+                for (int r = row; r < end; ++r)
+                    if (DirtyCells[std::size_t(r * wide + c)]) return true;
+                return false;
+            };
+            if (!colDirty(col)) {
+                ++col;
+                continue;
+            }
+            int last = col, gap = 0;
+            for (int c = col + 1; c < wide && gap < MergeGap; ++c) {
+                if (colDirty(c)) last = c, gap = 0;
+                else ++gap;
+            }
+            int top = row, rows = end - row;
+            if (Layout.mode == TermSixel) SixelRows(top, rows);
+            SendRectangle(screen, col, top, last - col + 1, rows, out);
+            col = last + 1;
+        }
+        row = end;
+    }
+}
+}  // namespace
+
+void PictureSetUp(const TermLayout &layout) {
+    FreeSymbols();
+    Layout = layout;
+    HaveShown = false;
+    if (!Info) Info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+    if (TermPixelMode(Layout.mode))
+        DirtyCells.assign(std::size_t(Layout.widthCells) * std::size_t(Layout.heightCells), 0);
+    else
+        SetUpSymbols();
+}
+
+void PictureShow(ScreenBits screen, std::string &out) {
+    if (HaveShown && std::memcmp(Shown, screen, sizeof Shown) == 0) return;
+    if (TermPixelMode(Layout.mode)) ShowPixels(screen, out);
+    else ShowSymbols(screen, out);
+    std::memcpy(Shown, screen, sizeof Shown);
+    HaveShown = true;
+}
+
+void PictureClose() {
+    FreeSymbols();
+    if (Info) chafa_term_info_unref(Info);
+    Info = nullptr;
+}
