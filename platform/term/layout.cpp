@@ -20,6 +20,7 @@ void TermLayOut(int mode, int cols, int rows, int pixelWidth, int pixelHeight, b
     layout = TermLayout{};
     rows = std::max(1, rows - 1);
     cols = std::max(1, cols);
+    layout.rowsFree = rows;
     if (TermPixelMode(mode) && pixelWidth > 0 && pixelHeight > 0) {
         int scale = std::min(cols * pixelWidth / ScreenWidth, rows * pixelHeight / ScreenHeight);
         if (scale >= 1) {

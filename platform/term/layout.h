@@ -14,6 +14,7 @@ struct TermLayout {
     int mode;                     // the mode drawn in (a pixel mode that does not fit falls back)
     int cellWidth, cellHeight;    // a cell's pixels (pixel modes) or dots (character modes)
     int originCol, originRow;     // the picture's top-left cell, 0-based
+    int rowsFree;                 // the rows that may be drawn in (all but the bottom one)
     int widthCells, heightCells;  // the picture's size in cells
     int scale;                    // pixel modes: screen pixel to terminal pixels
     int dotsWide, dotsHigh;       // character modes: the dot picture

@@ -111,7 +111,8 @@ void FillRectangle(ScreenBits screen, int col, int row, int cols, int rows) {
     int wide = cols * Layout.cellWidth, high = rows * Layout.cellHeight, s = Layout.scale;
     Rgba.resize(std::size_t(wide) * std::size_t(high) * 4);
     for (int py = 0; py < high; ++py) {
-        int y = (row * Layout.cellHeight + py) / s;
+        int top = row * Layout.cellHeight + py;  // above the picture for a sixel band's rows
+        int y = top < 0 ? ScreenHeight : top / s;
         uint8_t *pixel = &Rgba[std::size_t(py) * std::size_t(wide) * 4];
         for (int px = 0; px < wide; ++px, pixel += 4) {
             int x = (col * Layout.cellWidth + px) / s;
@@ -155,12 +156,13 @@ void MarkChanges(ScreenBits screen) {
     }
 }
 
-// Sixel images are drawn in bands of six pixels: a rectangle's height is made a multiple of six
-// by taking in rows below (or above, at the picture's foot), which are sent again unchanged.
+// Sixel images are drawn in bands of six pixels (chafa would scale any other height): a
+// rectangle's height is made a multiple of six by taking in rows below, or above at the foot of
+// the terminal; they are sent again unchanged, or transparent beyond the picture.
 void SixelRows(int &row, int &rows) {
     while ((rows * Layout.cellHeight) % 6 != 0) {
-        if (row + rows < Layout.heightCells) ++rows;
-        else if (row > 0) --row, ++rows;
+        if (Layout.originRow + row + rows < Layout.rowsFree) ++rows;
+        else if (Layout.originRow + row > 0) --row, ++rows;
         else break;
     }
 }

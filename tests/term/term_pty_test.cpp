@@ -1,0 +1,118 @@
+// kiv-term on a pseudo-terminal that answers its queries as a kitty or a sixel terminal: what it
+// sends, decoded, is kiv-headless's screenshot for the same keys, pixel for pixel at its scale;
+// and a cursor move costs few bytes.
+#include <gtest/gtest.h>
+
+#include "platform/term/layout.h"
+#include "tests/headless_run.h"
+#include "tests/term/fake_terminal.h"
+
+namespace {
+// Keys as xterm sends them with the keypad in application mode.
+const std::string Right = "\033OC", Down = "\033OB", F4 = "\033OS", Escape = "\033", F12 = "\033[24~";
+
+// The screen, as the terminal shows it, against a headless screenshot: every terminal pixel of
+// the picture is the screen pixel it stands for, and nothing is drawn beside the picture.
+void ExpectPicture(const FakeTerminal &terminal, const std::vector<unsigned char> &shot,
+                   const TermLayout &layout, int cols, int rows, const char *what) {
+    ASSERT_EQ(shot.size(), 16000u) << what;
+    int left = layout.originCol * layout.cellWidth, top = layout.originRow * layout.cellHeight;
+    int s = layout.scale, wrong = 0, outside = 0;
+    for (int py = 0; py < rows * layout.cellHeight; ++py)
+        for (int px = 0; px < cols * layout.cellWidth; ++px) {
+            int x = (px - left) / s, y = (py - top) / s, shown = terminal.Pixel(px, py);
+            if (px < left || py < top || x >= 640 || y >= 200) {
+                outside += shown >= 0;
+                continue;
+            }
+            int ink = shot[std::size_t(y * 80 + x / 8)] >> (7 - x % 8) & 1;
+            wrong += shown != ink;
+        }
+    if (wrong && getenv("KIV_TERM_DUMP")) {
+        FILE *f = fopen((std::string("/tmp/kiv-term-") + what + ".pgm").c_str(), "wb");
+        fprintf(f, "P5\n%d %d\n255\n", cols * layout.cellWidth, rows * layout.cellHeight);
+        for (int py = 0; py < rows * layout.cellHeight; ++py)
+            for (int px = 0; px < cols * layout.cellWidth; ++px) {
+                int v = terminal.Pixel(px, py);
+                fputc(v < 0 ? 128 : v ? 0 : 255, f);
+            }
+        fclose(f);
+    }
+    EXPECT_EQ(wrong, 0) << what << ": terminal pixels that differ from the screenshot";
+    EXPECT_EQ(outside, 0) << what << ": pixels drawn beside the picture";
+}
+
+struct PixelCase {
+    const char *name;
+    std::string answers;  // what the terminal answers to the queries
+    int mode;
+    bool windowPixels;    // the window size tells the pixels (else only the CSI 16 t answer)
+};
+
+class PixelModes : public testing::TestWithParam<PixelCase> {};
+
+TEST_P(PixelModes, DecodedOutputIsTheHeadlessScreenForTheSameKeys) {
+    const PixelCase &c = GetParam();
+    // 140 x 32 cells of 10 x 20 pixels: 1400 x 620 pixels above the free bottom row, so the
+    // screen goes at scale 2 (1280 x 400), 128 x 20 cells from cell (6, 5).
+    FakeTerminalSetUp setUp;
+    setUp.cols = 140, setUp.rows = 32, setUp.answers = c.answers, setUp.windowPixels = c.windowPixels;
+    FakeTerminal terminal(setUp);
+    TermLayout layout;
+    TermLayOut(c.mode, setUp.cols, setUp.rows, 10, 20, false, 0, 0, layout);
+    ASSERT_EQ(layout.mode, c.mode);
+    EXPECT_EQ(layout.scale, 2);
+    EXPECT_EQ(layout.originCol, 6);
+    EXPECT_EQ(layout.originRow, 5);
+
+    HeadlessRun run = RunHeadless("@shot main Right Right Down F4 @shot window Esc @shot closed "
+                                  "Menu @shot menu Esc Esc");
+    ASSERT_TRUE(terminal.WaitFrame()) << "no first frame";
+    ExpectPicture(terminal, run.Shot("main"), layout, setUp.cols, setUp.rows, "main screen");
+    ASSERT_TRUE(terminal.Type(Right) && terminal.Type(Right) && terminal.Type(Down) && terminal.Type(F4));
+    ExpectPicture(terminal, run.Shot("window"), layout, setUp.cols, setUp.rows, "window");
+    ASSERT_TRUE(terminal.Type(Escape));
+    ExpectPicture(terminal, run.Shot("closed"), layout, setUp.cols, setUp.rows, "window closed");
+    ASSERT_TRUE(terminal.Type(F12));
+    ExpectPicture(terminal, run.Shot("menu"), layout, setUp.cols, setUp.rows, "menu bar");
+    ASSERT_TRUE(terminal.Type(Escape));
+    EXPECT_EQ(terminal.Type(Escape), false);  // the program ends: no frame after this key
+    EXPECT_EQ(terminal.Finish(), 0);
+    EXPECT_NE(terminal.all.find("Thank you for using KIV."), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, PixelModes,
+    testing::Values(PixelCase{"kitty", "\033_Gi=31;OK\033\\\033[?62;22c", TermKitty, true},
+                    PixelCase{"sixel", "\033[?62;4;22c", TermSixel, true},
+                    PixelCase{"sixel_cell_answer", "\033[6;20;10t\033[?63;1;4c", TermSixel, false}),
+    [](const testing::TestParamInfo<PixelCase> &info) { return std::string(info.param.name); });
+}  // namespace
+
+namespace {
+// A cursor move sends only the cells that changed: in braille at 80 x 24 a few hundred bytes
+// (the bound the README states), in the pixel modes the rectangles around the old and the new
+// cursor and the panel's text.
+TEST(TermBytesTest, ACursorMoveSendsOnlyWhatChanged) {
+    struct Case {
+        const char *mode;
+        int cols, rows;
+        std::size_t bound;
+    } cases[] = {{"braille", 80, 24, 600}, {"blocks", 80, 24, 600}, {"sixel", 140, 32, 40000},
+                 {"kitty", 140, 32, 400000}};
+    for (const Case &c : cases) {
+        FakeTerminalSetUp setUp;
+        setUp.cols = c.cols, setUp.rows = c.rows, setUp.arguments = {"--mode", c.mode};
+        setUp.answers = "\033[?62;22c";
+        FakeTerminal terminal(setUp);
+        ASSERT_TRUE(terminal.WaitFrame()) << c.mode;
+        std::size_t first = terminal.FrameBytes();
+        ASSERT_TRUE(terminal.Type(Right)) << c.mode;
+        std::size_t move = terminal.FrameBytes();
+        std::printf("%-8s %dx%d: first picture %zu bytes, Right %zu bytes\n", c.mode, c.cols, c.rows,
+                    first, move);
+        EXPECT_LE(move, c.bound) << c.mode;
+        EXPECT_LT(move * 4, first) << c.mode;
+    }
+}
+}  // namespace
