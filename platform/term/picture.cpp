@@ -1,5 +1,5 @@
-// Conversion and difference. Character modes: the dots of TermReduce go through a chafa canvas of
-// the picture's cells, and the cells whose character changed are written, a run a row. Pixel
+// Conversion and difference. Character modes: the dots of TermReduce become characters, and the
+// cells whose character changed are written, a run a row. Pixel
 // modes: the cells under changed screen bytes are gathered into rectangles, each converted by a
 // chafa canvas of its own and placed at its cell.
 #include "platform/term/picture.h"
@@ -63,36 +63,54 @@ ChafaCanvasConfig *NewConfig(int widthCells, int heightCells) {
 }
 
 void SetUpSymbols() {
-    SymbolConfig = NewConfig(Layout.widthCells, Layout.heightCells);
-    chafa_canvas_config_set_canvas_mode(SymbolConfig, CHAFA_CANVAS_MODE_FGBG);
-    ChafaSymbolMap *map = chafa_symbol_map_new();
-    if (Layout.mode == TermBraille) {
-        chafa_symbol_map_add_by_tags(map, CHAFA_SYMBOL_TAG_BRAILLE);
-    } else if (Layout.mode == TermBlocks) {
-        chafa_symbol_map_add_by_tags(map, ChafaSymbolTags(CHAFA_SYMBOL_TAG_QUAD | CHAFA_SYMBOL_TAG_HALF |
-                                                          CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID));
-    } else {
+    if (Layout.mode == TermAscii) {
+        SymbolConfig = NewConfig(Layout.widthCells, Layout.heightCells);
+        chafa_canvas_config_set_canvas_mode(SymbolConfig, CHAFA_CANVAS_MODE_FGBG);
+        ChafaSymbolMap *map = chafa_symbol_map_new();
         chafa_symbol_map_add_by_tags(map, CHAFA_SYMBOL_TAG_ASCII);
+        chafa_canvas_config_set_symbol_map(SymbolConfig, map);
+        chafa_symbol_map_unref(map);
+        SymbolCanvas = chafa_canvas_new(SymbolConfig);
     }
-    chafa_canvas_config_set_symbol_map(SymbolConfig, map);
-    chafa_symbol_map_unref(map);
-    SymbolCanvas = chafa_canvas_new(SymbolConfig);
     Dots.assign(std::size_t(Layout.dotsWide) * std::size_t(Layout.dotsHigh), 0);
     Rgba.assign(Dots.size() * 4, 0);
     Cells.assign(std::size_t(Layout.widthCells) * std::size_t(Layout.heightCells), 0);
 }
 
+// Braille (2 x 4 dots) and quadrant blocks (2 x 2) are exact encodings of a cell's dots and
+// are made here; chafa's symbol matcher approximates, and misses some dense cells (204 dots of
+// the main screen at 80 x 24), so it draws only the ASCII form, which has no exact one.
+uint32_t CellCharacter(int col, int row) {
+    const uint8_t *dots = &Dots[std::size_t(row * Layout.cellHeight * Layout.dotsWide + col * Layout.cellWidth)];
+    auto dot = [&](int dx, int dy) { return dots[std::size_t(dy * Layout.dotsWide + dx)] != 0; };
+    if (Layout.mode == TermBraille) {
+        static const int bit[4][2] = {{0, 3}, {1, 4}, {2, 5}, {6, 7}};
+        uint32_t bits = 0;
+        for (int dy = 0; dy < 4; ++dy)
+            for (int dx = 0; dx < 2; ++dx)
+                if (dot(dx, dy)) bits |= 1u << bit[dy][dx];
+        return bits ? 0x2800 + bits : ' ';  // a space costs a byte, not three
+    }
+    if (Layout.mode == TermBlocks) {
+        static const uint32_t quadrants[16] = {' ', 0x2598, 0x259D, 0x2580, 0x2596, 0x258C, 0x259E, 0x259B,
+                                               0x2597, 0x259A, 0x2590, 0x259C, 0x2584, 0x2599, 0x259F, 0x2588};
+        return quadrants[dot(0, 0) | dot(1, 0) << 1 | dot(0, 1) << 2 | dot(1, 1) << 3];
+    }
+    return chafa_canvas_get_char_at(SymbolCanvas, col, row);
+}
+
 void ShowSymbols(ScreenBits screen, std::string &out) {
     TermReduce(screen, Layout, Dots.data());
-    for (std::size_t i = 0; i < Dots.size(); ++i) PutRgb(&Rgba[i * 4], Dots[i] ? InkRgb : PaperRgb, 255);
-    chafa_canvas_draw_all_pixels(SymbolCanvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, Rgba.data(),
-                                 Layout.dotsWide, Layout.dotsHigh, Layout.dotsWide * 4);
+    if (Layout.mode == TermAscii) {
+        for (std::size_t i = 0; i < Dots.size(); ++i) PutRgb(&Rgba[i * 4], Dots[i] ? InkRgb : PaperRgb, 255);
+        chafa_canvas_draw_all_pixels(SymbolCanvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, Rgba.data(),
+                                     Layout.dotsWide, Layout.dotsHigh, Layout.dotsWide * 4);
+    }
     for (int row = 0; row < Layout.heightCells; ++row) {
         uint32_t *shown = &Cells[std::size_t(row * Layout.widthCells)];
         int first = -1, last = -1;
         for (int col = 0; col < Layout.widthCells; ++col) {
-            uint32_t c = chafa_canvas_get_char_at(SymbolCanvas, col, row);
-            if (c == 0x2800) c = ' ';  // blank braille: a space costs a byte, not three
+            uint32_t c = CellCharacter(col, row);
             if (c != shown[col]) {
                 if (first < 0) first = col;
                 last = col;

@@ -78,7 +78,9 @@ int main(int argc, char **argv) {
                     int shown = Dot(mode, c, dx, dy);
                     int i = col * layout.cellWidth + dx, j = row * layout.cellHeight + dy;
                     if (shown < 0) ++foreign;
-                    else if (shown != dots[std::size_t(j * layout.dotsWide + i)]) ++wrong;
+                    else if (shown != dots[std::size_t(j * layout.dotsWide + i)]) {
+                        if (wrong++ < 8) std::printf("cell %d,%d dot %d,%d shows %d (U+%04X)\n", col, row, dx, dy, shown, c);
+                    }
                 }
         }
     if (wrong || foreign) {

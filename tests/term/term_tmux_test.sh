@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# kiv-term under tmux, as a person sees it: in braille and block characters the main screen, a
+# window and the menu bar are kiv-headless's screenshots reduced to the pane (read back from
+# capture-pane); a resize redraws at the new size; and after every way out (Escape, the fatal
+# path, SIGINT, SIGTERM, SIGHUP, the pane closed) the terminal is as it was. Exit 77: skipped.
+#   term_tmux_test.sh KIV_TERM KIV_HEADLESS KIV_TERM_DOTS
+set -u
+term=$(realpath "$1") headless=$(realpath "$2") dots=$(realpath "$3")
+command -v tmux >/dev/null || { echo "skipped: tmux is missing"; exit 77; }
+export LC_ALL=C.UTF-8
+work=$(mktemp -d "${TMPDIR:-/tmp}/kiv-tmux-XXXXXX")
+tm() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
+trap 'tm kill-server 2>/dev/null; [ -n "${KIV_KEEP_RUNS:-}" ] || rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*"; exit 1; }
+# Bounded waits: up to ten seconds for what a person would wait a moment for.
+until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+"$headless" --shots "$work" --keys "@shot main F4 @shot window Esc A-F10 @shot menu Esc Esc" \
+    >/dev/null || fail "kiv-headless"
+
+# A pane that runs kiv-term in folder $1 with options $2, then records how it ended and keeps
+# the pane open for the checks. The pane's shell outlives a Ctrl+C (a trap, which kiv-term does
+# not inherit, rather than an ignored signal, which it would).
+start() {  # name, cols, rows, kiv-term options
+    local name=$1 cols=$2 rows=$3 options=${4:-}
+    mkdir -p "$work/$name"
+    tm new-session -d -s "$name" -x "$cols" -y "$rows" \
+        "trap true INT; cd '$work/$name' && stty -g >before && sh -c 'echo \$\$ >pid; exec \"\$0\" \"\$@\"' '$term' $options; echo status=\$? >status; stty -g >after; exec sleep 600"
+    tm set-option -t "$name" window-size manual
+    until_true test -s "$work/$name/pid" || fail "$name: no pane"
+}
+capture() { tm capture-pane -p -t "$1" >"$work/$1/screen.txt"; }
+shows() {  # name, mode, cols, rows, screenshot
+    capture "$1" && "$dots" "$2" "$3" "$4" "$work/$5.pbm" "$work/$1/screen.txt" >"$work/$1/dots.txt"
+}
+expect_picture() {  # name, mode, cols, rows, screenshot
+    until_true shows "$@" || fail "$1: $5 at $3x$4 in $2: $(cat "$work/$1/dots.txt")"
+}
+ended() { test -s "$work/$1/status" && test -s "$work/$1/after"; }
+# The terminal as it was: the same tty modes, the normal screen, the cursor shown, no mouse
+# reporting, the keypad in normal mode; and what the program said last is on that screen.
+expect_restored() {  # name, exit status, text on the screen
+    local name=$1 status=$2 text=$3
+    until_true ended "$name" || fail "$name: kiv-term did not end"
+    grep -qx "status=$status" "$work/$name/status" || fail "$name: $(cat "$work/$name/status"), not $status"
+    cmp -s "$work/$name/before" "$work/$name/after" || fail "$name: tty modes not restored"
+    local flags
+    flags=$(tm display -p -t "$name" '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag} #{keypad_flag}')
+    [ "$flags" = "0 1 0 0 0 0" ] || fail "$name: pane modes (alternate cursor mouse sgr keypad) $flags"
+    capture "$name"
+    [ -z "$text" ] || grep -qF -- "$text" "$work/$name/screen.txt" || fail "$name: no '$text' on the screen"
+}
+
+for mode in braille blocks; do
+    start "$mode" 80 24 "--mode $mode"
+    expect_picture "$mode" "$mode" 80 24 main
+    tm send-keys -t "$mode" F4
+    expect_picture "$mode" "$mode" 80 24 window
+    tm send-keys -t "$mode" Escape
+    expect_picture "$mode" "$mode" 80 24 main
+    tm send-keys -t "$mode" M-F10
+    expect_picture "$mode" "$mode" 80 24 menu
+    tm send-keys -t "$mode" Escape
+    expect_picture "$mode" "$mode" 80 24 main
+    tm send-keys -t "$mode" F12  # the Menu key's stand-in
+    expect_picture "$mode" "$mode" 80 24 menu
+    tm send-keys -t "$mode" Escape
+    tm resize-window -t "$mode" -x 100 -y 30
+    expect_picture "$mode" "$mode" 100 30 main
+    tm resize-window -t "$mode" -x 60 -y 20
+    expect_picture "$mode" "$mode" 60 20 main
+    tm send-keys -t "$mode" Escape
+    expect_restored "$mode" 0 "Thank you for using KIV."
+done
+
+# Asked, tmux answers the device attributes without sixels or kitty images: braille.
+start auto 80 24
+expect_picture auto braille 80 24 main
+tm send-keys -t auto C-c
+expect_restored auto 130 ""
+
+start term 80 24
+expect_picture term braille 80 24 main
+kill -TERM "$(cat "$work/term/pid")"
+expect_restored term 143 ""
+
+start hup 80 24
+expect_picture hup braille 80 24 main
+kill -HUP "$(cat "$work/hup/pid")"
+expect_restored hup 129 ""
+
+# The fatal path: a KIV.CFG past the memory budget ends the start-up with status 99.
+mkdir -p "$work/fatal"
+awk 'BEGIN { print "[Dlines]"; for (i = 0; i < 400000; i++) printf "KEY%07d=%d\n", i, i }' >"$work/fatal/KIV.CFG"
+start fatal 80 24
+expect_restored fatal 99 "Fatal error: PalMemFail: Out of memory !"
+
+# The pane closed under it: kiv-term ends (SIGHUP) rather than waiting on a terminal gone.
+start closed 80 24
+expect_picture closed braille 80 24 main
+pid=$(cat "$work/closed/pid")
+tm kill-session -t closed
+until_true sh -c "! kill -0 $pid 2>/dev/null" || fail "closed: kiv-term still runs"
+echo "kiv-term tmux test passed"
