@@ -10,6 +10,7 @@
 #include <langinfo.h>
 
 #include "platform/backend.h"
+#include "platform/keys.h"
 #include "platform/pal.h"
 #include "platform/term/input.h"
 #include "platform/term/picture.h"
@@ -30,10 +31,6 @@ bool Open = false;
 bool Full = false;
 int PanX = 0, PanY = 0;
 std::string Out;
-
-constexpr int PendingSize = 32;  // keys typed during a Delay wait for the next key read
-uint16_t Pending[PendingSize];
-int PendingCount = 0;
 
 int BestMode() {
     if (Options.mode != TermAuto) return Options.mode;
@@ -134,11 +131,6 @@ void BackendClose() {
 
 uint16_t BackendWaitKey(ScreenBits screen) {
     Show(screen);
-    if (PendingCount > 0) {
-        uint16_t code = Pending[0];
-        std::memmove(Pending, Pending + 1, sizeof(uint16_t) * std::size_t(--PendingCount));
-        return code;
-    }
     for (;;) {
         if (uint16_t code = NextKey(screen, -1)) return code;
     }
@@ -146,13 +138,11 @@ uint16_t BackendWaitKey(ScreenBits screen) {
 
 void BackendDelay(ScreenBits screen, int milliseconds) {
     Show(screen);
-    // Whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms is 2 ticks.
-    int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
-    long long end = NowMs() + ticks * 10000 / 182;
+    long long end = NowMs() + (milliseconds > 0 ? milliseconds : 0);
     for (;;) {
         long long left = end - NowMs();
         if (left <= 0) return;
-        uint16_t code = NextKey(screen, int(left));
-        if (code && PendingCount < PendingSize) Pending[PendingCount++] = code;
+        // Keys typed meanwhile wait in the platform's queue for the next key read.
+        if (uint16_t code = NextKey(screen, int(left))) KeyPush(code);
     }
 }

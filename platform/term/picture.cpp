@@ -21,7 +21,7 @@ constexpr uint32_t InkRgb = 0x1E2A1E, PaperRgb = 0xC9D3B6;
 constexpr int MergeGap = 3;  // changed cells this close in a row go in one rectangle
 
 TermLayout Layout;
-uint8_t Shown[ScreenHeight][ScreenWidth / 8];
+uint8_t Shown[ScreenHeight][ScreenRowBytes];
 bool HaveShown = false;
 std::vector<uint8_t> Dots, Rgba;
 std::vector<uint32_t> Cells;     // character modes: the character shown in each picture cell
@@ -164,7 +164,7 @@ void MarkChanges(ScreenBits screen) {
     for (int y = 0; y < ScreenHeight; ++y) {
         if (HaveShown && std::memcmp(Shown[y], screen[y], sizeof Shown[y]) == 0) continue;
         int row0 = y * s / Layout.cellHeight, row1 = ((y + 1) * s - 1) / Layout.cellHeight;
-        for (int b = 0; b < ScreenWidth / 8; ++b) {
+        for (int b = 0; b < ScreenRowBytes; ++b) {
             if (HaveShown && Shown[y][b] == screen[y][b]) continue;
             int col0 = b * 8 * s / Layout.cellWidth, col1 = ((b + 1) * 8 * s - 1) / Layout.cellWidth;
             for (int row = row0; row <= row1; ++row)
