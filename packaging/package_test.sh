@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree with cpack into a temporary folder, checks what it
 # holds and what it depends on, unpacks it and runs the unpacked kiv-headless from there.
-#   packaging/package_test.sh BUILD_DIR WITH_SDL(0|1)
+#   packaging/package_test.sh BUILD_DIR WITH_SDL(0|1) [WITH_TERM(0|1)]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 with_sdl=$2
+with_term=${3:-0}
 for tool in cpack dpkg-deb; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -21,6 +22,7 @@ deb=${debs[0]}
 expected=(./usr/bin/kiv-headless ./usr/share/man/man1/kiv-headless.1.gz)
 [ "$with_sdl" = 1 ] && expected+=(./usr/bin/kiv ./usr/share/man/man1/kiv.1.gz
     ./usr/share/applications/kivarra.desktop ./usr/share/icons/hicolor/scalable/apps/kivarra.svg)
+[ "$with_term" = 1 ] && expected+=(./usr/bin/kiv-term ./usr/share/man/man1/kiv-term.1.gz)
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|/$||' >"$work/contents"
 for path in "${expected[@]}"; do
     grep -qx -- "$path" "$work/contents" || fail "the package lacks $path"
@@ -35,6 +37,11 @@ depends=$(dpkg-deb -f "$deb" Depends)
 if [ "$with_sdl" = 1 ]; then
     [[ "$depends" == *libsdl2-2.0-0* ]] || fail "no dependency on libsdl2-2.0-0: $depends"
 fi
+if [ "$with_term" = 1 ]; then
+    for library in libchafa0 libtermkey1 libtinfo6; do
+        [[ "$depends" == *"$library"* ]] || fail "no dependency on $library: $depends"
+    done
+fi
 
 # The unpacked runner works from where it lies, in a folder of its own.
 dpkg-deb -x "$deb" "$work/root"
@@ -44,6 +51,15 @@ mkdir "$work/run"
 [ ! -s "$work/stderr" ] || fail "standard error: $(cat "$work/stderr")"
 grep -q "Thank you for using KIV." "$work/stdout" || fail "no banner: $(cat "$work/stdout")"
 [ "$with_sdl" = 1 ] && { [ -x "$work/root/usr/bin/kiv" ] || fail "kiv is not executable"; }
+# The unpacked kiv-term answers --help, and without a terminal ends with the fatal line.
+if [ "$with_term" = 1 ]; then
+    "$work/root/usr/bin/kiv-term" --help | grep -q -- "--mode" || fail "kiv-term --help"
+    status=0
+    (cd "$work/run" && "$work/root/usr/bin/kiv-term" </dev/null >"$work/stdout" 2>"$work/stderr") ||
+        status=$?
+    [ $status -eq 1 ] && grep -q "^Fatal error: " "$work/stderr" ||
+        fail "kiv-term without a terminal: status $status, $(cat "$work/stderr")"
+fi
 
 # The manual pages format without a warning, where groff is at hand.
 if command -v groff >/dev/null; then
@@ -57,6 +73,13 @@ if command -v groff >/dev/null; then
     for option in $("$work/root/usr/bin/kiv-headless" --help | grep -oE -- '--[a-z-]+' | sort -u); do
         grep -q -- "$option" <<<"$page" || fail "kiv-headless.1 does not describe $option"
     done
+    if [ "$with_term" = 1 ]; then
+        page=$(gzip -dc "$work/root/usr/share/man/man1/kiv-term.1.gz" | groff -man -Tascii 2>/dev/null |
+            sed 's/.\x08//g')
+        for option in $("$work/root/usr/bin/kiv-term" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+            grep -q -- "$option" <<<"$page" || fail "kiv-term.1 does not describe $option"
+        done
+    fi
 fi
 if [ "$with_sdl" = 1 ] && command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$work/root/usr/share/applications/kivarra.desktop" || fail "desktop entry"

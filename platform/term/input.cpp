@@ -1,13 +1,18 @@
 // Key reading. libtermkey parses the terminal's sequences from its terminfo entry and the
 // common CSI forms, and tells a lone Escape from the start of a sequence by a short wait
-// (termkey's default, 50 ms). Mouse presses come in SGR form and go through KeyPressAt.
+// (termkey's default, 50 ms). Mouse reports in SGR form ("ESC [ < button ; col ; row M") are
+// taken out of the bytes before termkey sees them: Debian's termkey 0.22 returns wrong places
+// for them. A press goes through KeyPressAt.
 #include "platform/term/input.h"
 
 #include <poll.h>
 #include <termkey.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/keys.h"
 #include "platform/pal.h"
@@ -15,6 +20,14 @@
 
 namespace {
 TermKey *Keys = nullptr;
+std::string Held;  // the start of a mouse report whose end has not come yet
+
+struct MouseReport {
+    int button, col, row;  // termkey's numbering: 1 the primary button, 4 and 5 the wheel
+};
+constexpr int MouseQueueSize = 8;
+MouseReport MouseQueue[MouseQueueSize];
+int MouseCount = 0;
 
 uint16_t KeySymbol(TermKeySym sym) {
     switch (sym) {
@@ -45,25 +58,47 @@ TermAction Pan(TermKeySym sym) {
     }
 }
 
-TermAction Mouse(const TermKeyKey &key, const TermLayout &layout, uint16_t &code) {
-    TermKeyMouseEvent event;
-    int button = 0, line = 0, col = 0;
-    if (termkey_interpret_mouse(Keys, &key, &event, &button, &line, &col) != TERMKEY_RES_KEY ||
-        event != TERMKEY_MOUSE_PRESS)
-        return ActNone;
-    if (button == 4 || button == 5) {
-        code = button == 4 ? KeyWheelUp : KeyWheelDown;
+TermAction Mouse(const MouseReport &report, const TermLayout &layout, uint16_t &code) {
+    if (report.button == 4 || report.button == 5) {
+        code = report.button == 4 ? KeyWheelUp : KeyWheelDown;
         return ActKey;
     }
     int x = 0, y = 0;
-    // termkey counts lines and columns from 1, as the terminal reports them.
-    if (button != 1 || !TermCellToPixel(layout, col - 1, line - 1, x, y)) return ActNone;
+    // The terminal counts lines and columns from 1.
+    if (report.button != 1 || !TermCellToPixel(layout, report.col - 1, report.row - 1, x, y))
+        return ActNone;
     KeyPressAt(x, y);
     code = KeyPointerPress;
     return ActKey;
 }
 
-TermAction Translate(const TermKeyKey &key, const TermLayout &layout, uint16_t &code) {
+// A whole report's numbers: presses (final M) of the buttons without modifiers or motion.
+void TakeReport(const std::string &numbers, char final) {
+    int code = 0, col = 0, row = 0;
+    if (final != 'M' || std::sscanf(numbers.c_str(), "%d;%d;%d", &code, &col, &row) != 3) return;
+    int button = (code & ~0x1C) == 0 ? 1 : (code & ~0x1C) == 64 ? 4 : (code & ~0x1C) == 65 ? 5 : 0;
+    if (button && MouseCount < MouseQueueSize) MouseQueue[MouseCount++] = {button, col, row};
+}
+
+// New bytes from the terminal: mouse reports to the queue, everything else to termkey.
+void Feed(const char *bytes, std::size_t length) {
+    Held.append(bytes, length);
+    std::size_t plain = 0, at = 0;
+    while ((at = Held.find("\033[<", at)) != std::string::npos) {
+        std::size_t end = at + 3;
+        while (end < Held.size() && (std::isdigit(static_cast<unsigned char>(Held[end])) || Held[end] == ';'))
+            ++end;
+        if (end == Held.size()) break;  // the rest comes with the next read
+        if (at > plain) termkey_push_bytes(Keys, Held.data() + plain, at - plain);
+        TakeReport(Held.substr(at + 3, end - at - 3), Held[end]);
+        at = plain = end + 1;
+    }
+    std::size_t keep = at == std::string::npos ? Held.size() : at;
+    if (keep > plain) termkey_push_bytes(Keys, Held.data() + plain, keep - plain);
+    Held.erase(0, keep);
+}
+
+TermAction Translate(const TermKeyKey &key, uint16_t &code) {
     code = 0;
     switch (key.type) {
     case TERMKEY_TYPE_FUNCTION:
@@ -82,7 +117,6 @@ TermAction Translate(const TermKeyKey &key, const TermLayout &layout, uint16_t &
         else if (key.code.codepoint >= 0x20 && key.code.codepoint < 0x7F && !key.modifiers)
             code = KeyCodeForChar(char(key.code.codepoint));
         return code ? ActKey : ActNone;
-    case TERMKEY_TYPE_MOUSE: return Mouse(key, layout, code);
     default: return ActNone;
     }
 }
@@ -105,7 +139,9 @@ bool InputOpen(const std::string &typedAlready) {
     Keys = termkey_new(STDIN_FILENO, TERMKEY_FLAG_NOTERMIOS | TERMKEY_FLAG_CONVERTKP |
                                          TERMKEY_FLAG_SPACESYMBOL | TERMKEY_FLAG_EINTR);
     if (!Keys) return false;
-    if (!typedAlready.empty()) termkey_push_bytes(Keys, typedAlready.data(), typedAlready.size());
+    Held.clear();
+    MouseCount = 0;
+    Feed(typedAlready.data(), typedAlready.size());
     return true;
 }
 
@@ -119,31 +155,38 @@ TermAction InputNext(int timeoutMs, const TermLayout &layout, uint16_t &code) {
         TermKeyKey key;
         TermKeyResult result = termkey_getkey(Keys, &key);
         if (result == TERMKEY_RES_KEY) {
-            TermAction action = Translate(key, layout, code);
+            TermAction action = Translate(key, code);
             if (action != ActNone) return action;
             continue;
         }
-        if (result == TERMKEY_RES_EOF) return ActClosed;
+        if (MouseCount > 0) {
+            MouseReport report = MouseQueue[0];
+            std::memmove(MouseQueue, MouseQueue + 1, sizeof(MouseReport) * std::size_t(--MouseCount));
+            TermAction action = Mouse(report, layout, code);
+            if (action != ActNone) return action;
+            continue;
+        }
         // Wait for more bytes; a started sequence waits only termkey's short time for its rest.
         int wait = result == TERMKEY_RES_AGAIN ? termkey_get_waittime(Keys) : timeoutMs;
         if (timeoutMs >= 0 && (wait < 0 || wait > timeoutMs)) wait = timeoutMs;
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {TtySignalFd(), POLLIN, 0}};
         int ready = poll(fds, 2, wait);
         if (ready < 0 && errno != EINTR) return ActClosed;
-        if (fds[1].revents & POLLIN) return ActNone;  // a redraw is due
-        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
-            if (termkey_advisereadable(Keys) == TERMKEY_RES_EOF ||
-                ((fds[0].revents & (POLLHUP | POLLERR)) && !(fds[0].revents & POLLIN)))
-                return ActClosed;
+        if (ready > 0 && (fds[1].revents & POLLIN)) return ActNone;  // a redraw is due
+        if (ready > 0 && fds[0].revents) {
+            char bytes[256];
+            ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+            if (n > 0) Feed(bytes, std::size_t(n));
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN)) return ActClosed;  // hung up
             continue;
         }
         if (ready == 0 && result == TERMKEY_RES_AGAIN) {
             if (termkey_getkey_force(Keys, &key) == TERMKEY_RES_KEY) {
-                TermAction action = Translate(key, layout, code);
+                TermAction action = Translate(key, code);
                 if (action != ActNone) return action;
             }
             continue;
         }
-        if (ready == 0 || ready < 0) return ActNone;  // the time ran out, or a signal came
+        return ActNone;  // the time ran out, or a signal came
     }
 }

@@ -19,6 +19,11 @@ namespace {
 // The window's two colours, as in kiv: dark green-grey ink, light grey-green paper.
 constexpr uint32_t InkRgb = 0x1E2A1E, PaperRgb = 0xC9D3B6;
 constexpr int MergeGap = 3;  // changed cells this close in a row go in one rectangle
+// A kitty terminal keeps every image placed, the covered ones too: after this many the screen
+// is cleared of them and sent whole again, so its memory stays bounded.
+constexpr int KittyPlacementLimit = 400;
+constexpr char KittyDeleteAll[] = "\033_Ga=d,d=A\033\\";
+int KittyPlacements = 0;
 
 TermLayout Layout;
 uint8_t Shown[ScreenHeight][ScreenRowBytes];
@@ -186,6 +191,11 @@ void SixelRows(int &row, int &rows) {
 }
 
 void ShowPixels(ScreenBits screen, std::string &out) {
+    if (Layout.mode == TermKitty && KittyPlacements >= KittyPlacementLimit) {
+        out += KittyDeleteAll;
+        KittyPlacements = 0;
+        HaveShown = false;
+    }
     std::fill(DirtyCells.begin(), DirtyCells.end(), 0);
     MarkChanges(screen);
     int wide = Layout.widthCells;
@@ -219,6 +229,7 @@ void ShowPixels(ScreenBits screen, std::string &out) {
             int top = row, rows = end - row;
             if (Layout.mode == TermSixel) SixelRows(top, rows);
             SendRectangle(screen, col, top, last - col + 1, rows, out);
+            ++KittyPlacements;
             col = last + 1;
         }
         row = end;
@@ -230,6 +241,7 @@ void PictureSetUp(const TermLayout &layout) {
     FreeSymbols();
     Layout = layout;
     HaveShown = false;
+    KittyPlacements = 0;
     if (!Info) Info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
     if (TermPixelMode(Layout.mode))
         DirtyCells.assign(std::size_t(Layout.widthCells) * std::size_t(Layout.heightCells), 0);

@@ -84,7 +84,10 @@ bool FakeTerminal::Type(const std::string &bytes) {
 int FakeTerminal::Finish() {
     for (;;) {
         pollfd in{master_, POLLIN, 0};
-        if (poll(&in, 1, ReadLimitMs) <= 0) break;
+        if (poll(&in, 1, ReadLimitMs) <= 0) {
+            kill(pid_, SIGKILL);  // still running with nothing more to say: it hung
+            break;
+        }
         char chunk[65536];
         ssize_t n = read(master_, chunk, sizeof chunk);
         if (n <= 0) break;

@@ -65,14 +65,17 @@ TEST_P(PixelModes, DecodedOutputIsTheHeadlessScreenForTheSameKeys) {
     EXPECT_EQ(layout.originCol, 6);
     EXPECT_EQ(layout.originRow, 5);
 
+    // The terminal's cell (50, 12), 0-based, is centred on screen pixel (222, 75): an element.
     HeadlessRun run = RunHeadless("@shot main Right Right Down F4 @shot window Esc @shot closed "
-                                  "Menu @shot menu Esc Esc");
+                                  "Click:222,75 @shot pressed Menu @shot menu Esc Esc");
     ASSERT_TRUE(terminal.WaitFrame()) << "no first frame";
     ExpectPicture(terminal, run.Shot("main"), layout, setUp.cols, setUp.rows, "main screen");
     ASSERT_TRUE(terminal.Type(Right) && terminal.Type(Right) && terminal.Type(Down) && terminal.Type(F4));
     ExpectPicture(terminal, run.Shot("window"), layout, setUp.cols, setUp.rows, "window");
     ASSERT_TRUE(terminal.Type(Escape));
     ExpectPicture(terminal, run.Shot("closed"), layout, setUp.cols, setUp.rows, "window closed");
+    ASSERT_TRUE(terminal.Type("\033[<0;51;13M\033[<0;51;13m"));  // an SGR press and release
+    ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
     ASSERT_TRUE(terminal.Type(F12));
     ExpectPicture(terminal, run.Shot("menu"), layout, setUp.cols, setUp.rows, "menu bar");
     ASSERT_TRUE(terminal.Type(Escape));
