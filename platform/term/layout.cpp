@@ -3,6 +3,7 @@
 #include "platform/term/layout.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/pal.h"
 
@@ -12,7 +13,7 @@ void DotsPerCell(int mode, int &wide, int &high) {
     high = mode == TermBraille ? 4 : mode == TermBlocks ? 2 : 1;
 }
 
-bool Ink(ScreenBits screen, int x, int y) { return screen[y][x >> 3] >> (7 - (x & 7)) & 1; }
+int Ink(ScreenBits screen, int x, int y) { return screen[y][x >> 3] >> (7 - (x & 7)) & 1; }
 }  // namespace
 
 void TermLayOut(int mode, int cols, int rows, int pixelWidth, int pixelHeight, bool full,
@@ -59,41 +60,78 @@ void TermLayOut(int mode, int cols, int rows, int pixelWidth, int pixelHeight, b
     layout.originRow = (rows - layout.heightCells) / 2;
 }
 
+namespace {
+// Ink counts along each screen row, kept from call to call: Prefix[y][x] is the ink in row y left
+// of x. Only rows whose bytes changed since the last call are counted again.
+uint16_t Prefix[ScreenHeight][ScreenWidth + 1];
+uint8_t Counted[ScreenHeight][ScreenRowBytes];
+bool RowChanged[ScreenHeight];
+bool HaveCounted = false;
+
+void CountRows(ScreenBits screen) {
+    for (int y = 0; y < ScreenHeight; ++y) {
+        RowChanged[y] = !HaveCounted || std::memcmp(Counted[y], screen[y], ScreenRowBytes) != 0;
+        if (!RowChanged[y]) continue;
+        std::memcpy(Counted[y], screen[y], ScreenRowBytes);
+        uint16_t *row = Prefix[y];
+        row[0] = 0;
+        for (int x = 0; x < ScreenWidth; ++x) row[x + 1] = uint16_t(row[x] + Ink(screen, x, y));
+    }
+    HaveCounted = true;
+}
+
+int InkIn(int x0, int x1, int y0, int y1) {
+    int ink = 0;
+    for (int y = y0; y < y1; ++y) ink += Prefix[y][x1] - Prefix[y][x0];
+    return ink;
+}
+
+// A dot's box and its neighbourhood (the box grown by its own size on every side, within the
+// screen) along one axis.
+struct Span {
+    int from, to, aroundFrom, aroundTo;
+};
+
+Span SpanOf(int index, int view, int viewSize, int dots, int screenSize) {
+    int from = view + index * viewSize / dots, to = view + (index + 1) * viewSize / dots;
+    return {from, to, std::max(0, 2 * from - to), std::min(screenSize, 2 * to - from)};
+}
+}  // namespace
+
 // A dot stands for a box of screen pixels. The screen's text and rules are one pixel thin, so a
 // plain majority would lose them: a dot takes the colour that is the minority around it (the
 // box and its neighbours) as soon as a quarter of the box has it, and the majority otherwise.
-void TermReduce(ScreenBits screen, const TermLayout &layout, uint8_t *dots) {
-    int wide = std::min(layout.dotsWide, layout.widthCells * layout.cellWidth);
+void TermReduce(ScreenBits screen, const TermLayout &layout, uint8_t *dots, bool whole) {
+    CountRows(screen);
     int pictureWide = layout.full ? layout.viewWidth : std::min(layout.dotsWide, ScreenWidth);
     int pictureHigh = layout.full ? layout.viewHeight : std::min(layout.dotsHigh, ScreenHeight);
+    Span columns[ScreenWidth];
+    for (int i = 0; i < pictureWide; ++i)
+        columns[i] = SpanOf(i, layout.viewX, layout.viewWidth, pictureWide, ScreenWidth);
     for (int j = 0; j < layout.dotsHigh; ++j) {
-        for (int i = 0; i < wide; ++i) {
-            uint8_t &dot = dots[j * layout.dotsWide + i];
-            if (i >= pictureWide || j >= pictureHigh) {
-                dot = 0;
-                continue;
-            }
-            int x0 = layout.viewX + i * layout.viewWidth / pictureWide;
-            int x1 = layout.viewX + (i + 1) * layout.viewWidth / pictureWide;
-            int y0 = layout.viewY + j * layout.viewHeight / pictureHigh;
-            int y1 = layout.viewY + (j + 1) * layout.viewHeight / pictureHigh;
-            int ink = 0, area = (x1 - x0) * (y1 - y0);
-            for (int y = y0; y < y1; ++y)
-                for (int x = x0; x < x1; ++x) ink += Ink(screen, x, y);
+        uint8_t *dot = &dots[j * layout.dotsWide];
+        if (j >= pictureHigh) {
+            std::memset(dot, 0, std::size_t(layout.dotsWide));
+            continue;
+        }
+        Span rows = SpanOf(j, layout.viewY, layout.viewHeight, pictureHigh, ScreenHeight);
+        if (!whole && std::none_of(RowChanged + rows.aroundFrom, RowChanged + rows.aroundTo,
+                                   [](bool changed) { return changed; }))
+            continue;  // nothing under this row of dots or around it changed
+        std::memset(dot + pictureWide, 0, std::size_t(layout.dotsWide - pictureWide));
+        for (int i = 0; i < pictureWide; ++i) {
+            const Span &c = columns[i];
+            int area = (c.to - c.from) * (rows.to - rows.from);
+            int ink = InkIn(c.from, c.to, rows.from, rows.to);
             if (area == 1) {
-                dot = uint8_t(ink);
+                dot[i] = uint8_t(ink);
                 continue;
             }
-            // The neighbourhood: the box grown by its own size on every side, within the screen.
-            int nx0 = std::max(0, 2 * x0 - x1), nx1 = std::min(ScreenWidth, 2 * x1 - x0);
-            int ny0 = std::max(0, 2 * y0 - y1), ny1 = std::min(ScreenHeight, 2 * y1 - y0);
-            int around = 0, aroundArea = (nx1 - nx0) * (ny1 - ny0);
-            for (int y = ny0; y < ny1; y += 1)
-                for (int x = nx0; x < nx1; ++x) around += Ink(screen, x, y);
+            int around = InkIn(c.aroundFrom, c.aroundTo, rows.aroundFrom, rows.aroundTo);
+            int aroundArea = (c.aroundTo - c.aroundFrom) * (rows.aroundTo - rows.aroundFrom);
             bool inkIsMinority = 2 * around <= aroundArea;
             int minority = inkIsMinority ? ink : area - ink;
-            bool showMinority = 4 * minority >= area;
-            dot = uint8_t(showMinority == inkIsMinority);
+            dot[i] = uint8_t((4 * minority >= area) == inkIsMinority);
         }
     }
 }

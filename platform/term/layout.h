@@ -29,8 +29,10 @@ struct TermLayout {
 void TermLayOut(int mode, int cols, int rows, int pixelWidth, int pixelHeight, bool full,
                 int panX, int panY, TermLayout &layout);
 
-// The dots of the character modes, 1 = ink, one byte a dot, dotsWide a row.
-void TermReduce(ScreenBits screen, const TermLayout &layout, uint8_t *dots);
+// The dots of the character modes, 1 = ink, one byte a dot, dotsWide a row. whole: every row of
+// dots; else only those over or beside screen rows that changed since the last call (the
+// others keep what the same layout gave them then).
+void TermReduce(ScreenBits screen, const TermLayout &layout, uint8_t *dots, bool whole);
 
 // The screen pixel under a cell's centre; false when the cell is not on the picture.
 bool TermCellToPixel(const TermLayout &layout, int col, int row, int &x, int &y);

@@ -105,7 +105,7 @@ uint32_t CellCharacter(int col, int row) {
 }
 
 void ShowSymbols(ScreenBits screen, std::string &out) {
-    TermReduce(screen, Layout, Dots.data());
+    TermReduce(screen, Layout, Dots.data(), !HaveShown);
     if (Layout.mode == TermAscii) {
         for (std::size_t i = 0; i < Dots.size(); ++i) PutRgb(&Rgba[i * 4], Dots[i] ? InkRgb : PaperRgb, 255);
         chafa_canvas_draw_all_pixels(SymbolCanvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, Rgba.data(),
@@ -148,7 +148,10 @@ void FillRectangle(ScreenBits screen, int col, int row, int cols, int rows) {
 void SendRectangle(ScreenBits screen, int col, int row, int cols, int rows, std::string &out) {
     FillRectangle(screen, col, row, cols, rows);
     ChafaCanvasConfig *config = NewConfig(cols, rows);
-    chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
+    // Sixels in the two colours alone: chafa then maps each pixel to ink or paper rather than
+    // building a palette (a quarter of the work, and exact).
+    chafa_canvas_config_set_canvas_mode(config, Layout.mode == TermSixel ? CHAFA_CANVAS_MODE_FGBG
+                                                                         : CHAFA_CANVAS_MODE_TRUECOLOR);
     chafa_canvas_config_set_pixel_mode(config, Layout.mode == TermKitty ? CHAFA_PIXEL_MODE_KITTY
                                                                         : CHAFA_PIXEL_MODE_SIXELS);
     ChafaCanvas *canvas = chafa_canvas_new(config);

@@ -44,10 +44,12 @@ FakeTerminal::FakeTerminal(const FakeTerminalSetUp &setUp) : setUp_(setUp) {
         setenv("TERM", "xterm-256color", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         if (!folder_.empty() && chdir(folder_.c_str()) == 0) {
-            std::vector<char *> argv = {const_cast<char *>(KIV_TERM)};
+            std::vector<char *> argv;
+            for (const std::string &a : setUp_.prefix) argv.push_back(const_cast<char *>(a.c_str()));
+            argv.push_back(const_cast<char *>(KIV_TERM));
             for (const std::string &a : setUp_.arguments) argv.push_back(const_cast<char *>(a.c_str()));
             argv.push_back(nullptr);
-            execv(KIV_TERM, argv.data());
+            execvp(argv[0], argv.data());
         }
         _exit(127);
     }

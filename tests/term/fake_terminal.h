@@ -15,6 +15,7 @@ struct FakeTerminalSetUp {
     bool windowPixels = true;             // the window size tells the pixels too
     std::string answers;                  // written back when the queries arrive
     std::vector<std::string> arguments;   // kiv-term's options
+    std::vector<std::string> prefix;      // a command that runs kiv-term (valgrind ...), if any
 };
 
 class FakeTerminal {
@@ -25,6 +26,7 @@ public:
     bool Type(const std::string &bytes);  // types, then waits for the frame it draws
     int Finish();                         // reads to the end, returns the exit status
     std::size_t FrameBytes() const { return frameBytes_; }  // bytes of the last frame
+    const std::string &Folder() const { return folder_; }  // kiv-term's current directory
     // The screen pixel (x, y) as a terminal of the set-up shows it: 1 ink, 0 paper, -1 nothing
     // drawn; at pixel (px, py) of the terminal's whole area.
     int Pixel(int px, int py) const;

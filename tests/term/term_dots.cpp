@@ -63,7 +63,7 @@ int main(int argc, char **argv) {
     TermLayout layout;
     TermLayOut(mode, cols, rows, 0, 0, false, 0, 0, layout);
     std::vector<uint8_t> dots(std::size_t(layout.dotsWide * layout.dotsHigh));
-    TermReduce(screen, layout, dots.data());
+    TermReduce(screen, layout, dots.data(), true);
 
     std::ifstream capture(argv[5]);
     std::vector<std::vector<uint32_t>> lines;

@@ -117,7 +117,7 @@ TEST(TermLayoutTest, ReductionKeepsThinLinesOfEitherColour) {
     TermLayout layout;
     TermLayOut(TermBraille, 80, 24, 0, 0, false, 0, 0, layout);
     std::vector<uint8_t> dots(std::size_t(layout.dotsWide * layout.dotsHigh));
-    TermReduce(screen, layout, dots.data());
+    TermReduce(screen, layout, dots.data(), true);
     auto row = [&](int screenY) {
         int j = screenY * layout.dotsHigh / 200, inked = 0;
         for (int i = 0; i < 160; ++i) inked += dots[std::size_t(j * layout.dotsWide + i)];
