@@ -86,52 +86,40 @@ int InkIn(int x0, int x1, int y0, int y1) {
     return ink;
 }
 
-// A dot's box and its neighbourhood (the box grown by its own size on every side, within the
-// screen) along one axis.
+// A dot's box of screen pixels along one axis.
 struct Span {
-    int from, to, aroundFrom, aroundTo;
+    int from, to;
 };
 
-Span SpanOf(int index, int view, int viewSize, int dots, int screenSize) {
-    int from = view + index * viewSize / dots, to = view + (index + 1) * viewSize / dots;
-    return {from, to, std::max(0, 2 * from - to), std::min(screenSize, 2 * to - from)};
+Span SpanOf(int index, int view, int viewSize, int dots) {
+    return {view + index * viewSize / dots, view + (index + 1) * viewSize / dots};
 }
 }  // namespace
 
-// A dot stands for a box of screen pixels. The screen's text and rules are one pixel thin, so a
-// plain majority would lose them: a dot takes the colour that is the minority around it (the
-// box and its neighbours) as soon as a quarter of the box has it, and the majority otherwise.
+// A dot stands for a box of screen pixels and shows ink as soon as a quarter of the box is ink:
+// the screen's text and rules are one pixel of ink thin, and a plain majority would lose them;
+// ink areas (the cursor, title bars, the key labels) stay whole, their paper text lost.
 void TermReduce(ScreenBits screen, const TermLayout &layout, uint8_t *dots, bool whole) {
     CountRows(screen);
     int pictureWide = layout.full ? layout.viewWidth : std::min(layout.dotsWide, ScreenWidth);
     int pictureHigh = layout.full ? layout.viewHeight : std::min(layout.dotsHigh, ScreenHeight);
     Span columns[ScreenWidth];
-    for (int i = 0; i < pictureWide; ++i)
-        columns[i] = SpanOf(i, layout.viewX, layout.viewWidth, pictureWide, ScreenWidth);
+    for (int i = 0; i < pictureWide; ++i) columns[i] = SpanOf(i, layout.viewX, layout.viewWidth, pictureWide);
     for (int j = 0; j < layout.dotsHigh; ++j) {
         uint8_t *dot = &dots[j * layout.dotsWide];
         if (j >= pictureHigh) {
             std::memset(dot, 0, std::size_t(layout.dotsWide));
             continue;
         }
-        Span rows = SpanOf(j, layout.viewY, layout.viewHeight, pictureHigh, ScreenHeight);
-        if (!whole && std::none_of(RowChanged + rows.aroundFrom, RowChanged + rows.aroundTo,
+        Span rows = SpanOf(j, layout.viewY, layout.viewHeight, pictureHigh);
+        if (!whole && std::none_of(RowChanged + rows.from, RowChanged + rows.to,
                                    [](bool changed) { return changed; }))
-            continue;  // nothing under this row of dots or around it changed
+            continue;  // nothing under this row of dots changed
         std::memset(dot + pictureWide, 0, std::size_t(layout.dotsWide - pictureWide));
         for (int i = 0; i < pictureWide; ++i) {
             const Span &c = columns[i];
             int area = (c.to - c.from) * (rows.to - rows.from);
-            int ink = InkIn(c.from, c.to, rows.from, rows.to);
-            if (area == 1) {
-                dot[i] = uint8_t(ink);
-                continue;
-            }
-            int around = InkIn(c.aroundFrom, c.aroundTo, rows.aroundFrom, rows.aroundTo);
-            int aroundArea = (c.aroundTo - c.aroundFrom) * (rows.aroundTo - rows.aroundFrom);
-            bool inkIsMinority = 2 * around <= aroundArea;
-            int minority = inkIsMinority ? ink : area - ink;
-            dot[i] = uint8_t((4 * minority >= area) == inkIsMinority);
+            dot[i] = uint8_t(4 * InkIn(c.from, c.to, rows.from, rows.to) >= area);
         }
     }
 }

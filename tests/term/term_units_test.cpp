@@ -106,9 +106,10 @@ TEST(TermLayoutTest, CellsMapBackToTheScreenPixelsTheyShow) {
     EXPECT_FALSE(TermCellToPixel(layout, 6, 25, x, y));  // below the picture
 }
 
-// The reduction keeps one-pixel lines: a rule one pixel thin across the screen still shows as a
-// line of dots at a quarter of the size, and a box of ink keeps a one-pixel gap of paper.
-TEST(TermLayoutTest, ReductionKeepsThinLinesOfEitherColour) {
+// The reduction keeps one-pixel lines of ink: a rule one pixel thin across the screen still
+// shows as a line of dots at a quarter of the size; and an area of ink (the cursor) stays whole
+// though paper text crosses it.
+TEST(TermLayoutTest, ReductionKeepsThinInkAndWholeInkAreas) {
     static uint8_t screen[200][80];
     std::memset(screen, 0, sizeof screen);
     for (int x = 0; x < 80; ++x) screen[50][x] = 0xFF;              // a rule of ink on paper
@@ -125,7 +126,13 @@ TEST(TermLayoutTest, ReductionKeepsThinLinesOfEitherColour) {
     };
     EXPECT_EQ(row(50), 160);
     EXPECT_EQ(row(30), 0);
-    EXPECT_EQ(row(150), 0);
+    EXPECT_EQ(row(150), 160);
     EXPECT_EQ(row(180), 160);
+    screen[50][40] = 0x7F;  // the rule's one-pixel gap shows nowhere ...
+    TermReduce(screen, layout, dots.data(), false);
+    EXPECT_EQ(row(50), 160);
+    std::memset(screen[50], 0, 80);  // ... and the rule gone is gone from the dots
+    TermReduce(screen, layout, dots.data(), false);
+    EXPECT_EQ(row(50), 0);
 }
 }  // namespace
