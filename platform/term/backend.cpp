@@ -112,6 +112,7 @@ bool BackendOpen() {
     if (!TtyOpen()) return false;
     Answers = TermAnswers{};
     TtyAsk(AnswerWaitMs, Answers);
+    TtyWrite(TtyCap("clear"));  // whatever a terminal printed of a query it did not know
     if (!InputOpen(Answers.typed)) {
         TtyClose();
         return false;

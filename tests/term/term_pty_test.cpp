@@ -49,6 +49,8 @@ struct PixelCase {
     bool windowPixels;    // the window size tells the pixels (else only the CSI 16 t answer)
 };
 
+void PrintTo(const PixelCase &c, std::ostream *out) { *out << c.name; }
+
 class PixelModes : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(PixelModes, DecodedOutputIsTheHeadlessScreenForTheSameKeys) {
