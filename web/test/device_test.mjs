@@ -11,17 +11,11 @@ import os from 'node:os';
 import { spawnSync } from 'node:child_process';
 
 import {
-  CanvasBits, CompareScreens, DoTask, FindChromium, LaunchBrowser, LaunchDevices, LoadPlaywright, OpenFresh,
-  ParseArguments, PressScreen, RunHeadless, ShownBits, Skip, StartServer, Swipe, Tasks, TaskTokens, WaitReady,
+  CanvasBits, CompareScreens, DoTask, LaunchBrowser, LaunchDevices, OpenFresh, PressScreen,
+  RunHeadless, ShownBits, StartServer, StartUp, Swipe, TaskTokens, Tasks, WaitReady,
 } from './harness.mjs';
 
-const options = ParseArguments(process.argv.slice(2));
-if (!options.page || !options.headless) throw new Error('--page and --headless are needed');
-const chromium = options.chromium || FindChromium();
-if (!chromium) Skip('no chromium on PATH');
-const playwright = await LoadPlaywright(options.modules);
-if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
-if (!fs.existsSync(path.join(options.page, 'kiv.js'))) throw new Error(`no page in ${options.page}`);
+const { options, chromium, playwright } = await StartUp(process.argv.slice(2), ['page', 'headless']);
 
 let server, url, browser;
 const problems = [];  // errors the pages reported while the tests ran

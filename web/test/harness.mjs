@@ -30,6 +30,21 @@ export function Skip(why) {
   process.exit(SkipStatus);
 }
 
+// A test's (or the screenshot script's) start: its options, of which `needed` must be given,
+// the browser and playwright-core; skipped (exit 77) when either is missing, an error when the
+// page is not built.
+export async function StartUp(argv, needed) {
+  const options = ParseArguments(argv);
+  const missing = needed.filter((name) => !options[name]);
+  if (missing.length) throw new Error(missing.map((name) => `--${name}`).join(' and ') + ' needed');
+  const chromium = options.chromium || FindChromium();
+  if (!chromium) Skip('no chromium on PATH');
+  const playwright = await LoadPlaywright(options.modules);
+  if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
+  if (!fs.existsSync(path.join(options.page, 'kiv.js'))) throw new Error(`no page in ${options.page}`);
+  return { options, chromium, playwright };
+}
+
 // The chromium on PATH: never a browser that a package downloads.
 export function FindChromium() {
   for (const folder of (process.env.PATH || '').split(path.delimiter)) {

@@ -10,15 +10,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import {
-  FindChromium, LaunchBrowser, LoadPlaywright, OpenFresh, ParseArguments, PressKeys, Skip, StartServer,
+  LaunchBrowser, OpenFresh, PressKeys, Skip, StartServer, StartUp,
 } from './harness.mjs';
 
-const options = ParseArguments(process.argv.slice(2));
-if (!options.page || !options.headless) throw new Error('--page and --headless are needed');
-const chromium = options.chromium || FindChromium();
-if (!chromium) Skip('no chromium on PATH');
-const playwright = await LoadPlaywright(options.modules);
-if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
+const { options, chromium, playwright } = await StartUp(process.argv.slice(2), ['page', 'headless']);
 const axeFile = [options.modules, path.join(path.dirname(new URL(import.meta.url).pathname), 'node_modules')]
   .filter(Boolean).map((folder) => path.join(folder, 'axe-core', 'axe.min.js')).find((file) => fs.existsSync(file));
 if (!axeFile) Skip('axe-core is not installed (npm ci in web/test)');

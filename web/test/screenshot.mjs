@@ -3,16 +3,10 @@
 // page on a 390 x 844 phone after H2SO4's weight has been tapped in the calculator.
 //   node screenshot.mjs --page DIR --out FILE [--phone FILE] [--chromium PATH] [--modules DIR]
 import {
-  DoTask, FindChromium, LaunchBrowser, LaunchDevices, LoadPlaywright, OpenFresh, ParseArguments,
-  PressKeys, Skip, StartServer, Tasks,
+  DoTask, LaunchBrowser, LaunchDevices, OpenFresh, PressKeys, StartServer, StartUp, Tasks,
 } from './harness.mjs';
 
-const options = ParseArguments(process.argv.slice(2));
-if (!options.page || !options.out) throw new Error('--page and --out are needed');
-const chromium = options.chromium || FindChromium();
-if (!chromium) Skip('no chromium on PATH');
-const playwright = await LoadPlaywright(options.modules);
-if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
+const { options, chromium, playwright } = await StartUp(process.argv.slice(2), ['page', 'out']);
 
 const { server, url } = await StartServer(options.page);
 const browser = await LaunchBrowser(playwright, chromium, { width: 1312, height: 540 });

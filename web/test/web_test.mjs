@@ -10,17 +10,11 @@ import fs from 'node:fs';
 import { spawnSync } from 'node:child_process';
 
 import {
-  BrowserKey, CanvasBits, CompareScreens, FindChromium, LaunchBrowser, LoadPlaywright, OpenFresh,
-  ParseArguments, PressKeys, RunHeadless, ShownBits, Skip, StartServer, StoredConfig, WaitReady,
+  BrowserKey, CanvasBits, CompareScreens, LaunchBrowser, OpenFresh, PressKeys, RunHeadless,
+  ShownBits, StartServer, StartUp, StoredConfig, WaitReady,
 } from './harness.mjs';
 
-const options = ParseArguments(process.argv.slice(2));
-if (!options.page || !options.headless) throw new Error('--page and --headless are needed');
-const chromium = options.chromium || FindChromium();
-if (!chromium) Skip('no chromium on PATH');
-const playwright = await LoadPlaywright(options.modules);
-if (!playwright) Skip('playwright-core is not installed (npm ci in web/test)');
-if (!fs.existsSync(path.join(options.page, 'kiv.js'))) throw new Error(`no page in ${options.page}`);
+const { options, chromium, playwright } = await StartUp(process.argv.slice(2), ['page', 'headless']);
 
 let server, url, browser, page;
 const problems = [];  // errors the page reported while the tests ran
