@@ -15,7 +15,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 # Bounded waits: up to ten seconds for what a person would wait a moment for.
 until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
 
-"$headless" --shots "$work" --keys "@shot main F4 @shot window Esc A-F10 @shot menu Esc Esc" \
+"$headless" --shots "$work" --keys "@shot main F4 @shot window Esc A-F10 @shot menu Esc S-F1 @shot about Esc Esc" \
     >/dev/null || fail "kiv-headless"
 
 # A pane that runs kiv-term in folder $1 with options $2, then records how it ended and keeps
@@ -62,8 +62,16 @@ for mode in braille blocks; do
     expect_picture "$mode" "$mode" 80 24 menu
     tm send-keys -t "$mode" Escape
     expect_picture "$mode" "$mode" 80 24 main
-    tm send-keys -t "$mode" F12  # the Menu key's stand-in
+    tm send-keys -t "$mode" F12  # the Menu key's stand-ins
     expect_picture "$mode" "$mode" 80 24 menu
+    tm send-keys -t "$mode" Escape
+    expect_picture "$mode" "$mode" 80 24 main
+    tm send-keys -t "$mode" M-m
+    expect_picture "$mode" "$mode" 80 24 menu
+    tm send-keys -t "$mode" Escape
+    expect_picture "$mode" "$mode" 80 24 main
+    tm send-keys -t "$mode" S-F1
+    expect_picture "$mode" "$mode" 80 24 about
     tm send-keys -t "$mode" Escape
     tm resize-window -t "$mode" -x 100 -y 30
     expect_picture "$mode" "$mode" 100 30 main
