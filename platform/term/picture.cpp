@@ -31,6 +31,10 @@ bool HaveShown = false;
 std::vector<uint8_t> Dots, Rgba;
 std::vector<uint32_t> Cells;     // character modes: the character shown in each picture cell
 std::vector<uint8_t> DirtyCells; // pixel modes: cells to send, a byte a cell
+struct CellRectangle {
+    int col, row, cols, rows;
+};
+std::vector<CellRectangle> Runs, Open;  // a row's runs of changed cells; rectangles growing
 ChafaCanvasConfig *SymbolConfig = nullptr;
 ChafaCanvas *SymbolCanvas = nullptr;
 ChafaTermInfo *Info = nullptr;
@@ -193,6 +197,16 @@ void SixelRows(int &row, int &rows) {
     }
 }
 
+void Send(ScreenBits screen, const CellRectangle &r, std::string &out) {
+    int top = r.row, rows = r.rows;
+    if (Layout.mode == TermSixel) SixelRows(top, rows);
+    SendRectangle(screen, r.col, top, r.cols, rows, out);
+    ++KittyPlacements;
+}
+
+// The changed cells as rectangles: each row's runs of changed cells (joined across gaps of
+// fewer than MergeGap cells), a run continuing the rectangle above it when it spans the same
+// columns. So a window that opens is one rectangle and the key-label bar below it another.
 void ShowPixels(ScreenBits screen, std::string &out) {
     if (Layout.mode == TermKitty && KittyPlacements >= KittyPlacementLimit) {
         out += KittyDeleteAll;
@@ -201,41 +215,36 @@ void ShowPixels(ScreenBits screen, std::string &out) {
     }
     std::fill(DirtyCells.begin(), DirtyCells.end(), 0);
     MarkChanges(screen);
-    int wide = Layout.widthCells;
-    for (int row = 0; row < Layout.heightCells;) {
-        auto rowDirty = [&](int r) {
-            return std::any_of(&DirtyCells[std::size_t(r * wide)], &DirtyCells[std::size_t(r * wide + wide)],
-                               [](uint8_t d) { return d != 0; });
-        };
-        if (!rowDirty(row)) {
-            ++row;
-            continue;
-        }
-        int end = row;
-        while (end < Layout.heightCells && rowDirty(end)) ++end;
-        // Columns changed anywhere in the band of rows, in runs split where MergeGap cells rest.
-        for (int col = 0; col < wide;) {
-            auto colDirty = [&](int c) {
-                for (int r = row; r < end; ++r)
-                    if (DirtyCells[std::size_t(r * wide + c)]) return true;
-                return false;
-            };
-            if (!colDirty(col)) {
-                ++col;
-                continue;
-            }
+    int wide = Layout.widthCells, openCount = 0;
+    for (int row = 0; row <= Layout.heightCells; ++row) {
+        const uint8_t *dirty = &DirtyCells[std::size_t(std::min(row, Layout.heightCells - 1) * wide)];
+        int runCount = 0;
+        for (int col = 0; row < Layout.heightCells && col < wide; ++col) {
+            if (!dirty[col]) continue;
             int last = col, gap = 0;
             for (int c = col + 1; c < wide && gap < MergeGap; ++c) {
-                if (colDirty(c)) last = c, gap = 0;
+                if (dirty[c]) last = c, gap = 0;
                 else ++gap;
             }
-            int top = row, rows = end - row;
-            if (Layout.mode == TermSixel) SixelRows(top, rows);
-            SendRectangle(screen, col, top, last - col + 1, rows, out);
-            ++KittyPlacements;
-            col = last + 1;
+            Runs[runCount++] = {col, row, last - col + 1, 1};
+            col = last;
         }
-        row = end;
+        // Rectangles that no run of this row continues are complete.
+        int kept = 0;
+        for (int i = 0; i < openCount; ++i) {
+            CellRectangle &r = Open[i];
+            bool continued = false;
+            for (int k = 0; k < runCount && !continued; ++k) {
+                if (Runs[k].rows && Runs[k].col == r.col && Runs[k].cols == r.cols) {
+                    ++r.rows, Runs[k].rows = 0, continued = true;
+                }
+            }
+            if (continued) Open[kept++] = r;
+            else Send(screen, r, out);
+        }
+        openCount = kept;
+        for (int k = 0; k < runCount; ++k)
+            if (Runs[k].rows) Open[openCount++] = Runs[k];
     }
 }
 }  // namespace
@@ -246,8 +255,11 @@ void PictureSetUp(const TermLayout &layout) {
     HaveShown = false;
     KittyPlacements = 0;
     if (!Info) Info = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
-    if (TermPixelMode(Layout.mode))
+    if (TermPixelMode(Layout.mode)) {
         DirtyCells.assign(std::size_t(Layout.widthCells) * std::size_t(Layout.heightCells), 0);
+        Runs.assign(std::size_t(Layout.widthCells), {});  // runs are at least a cell apart
+        Open.assign(std::size_t(Layout.widthCells), {});
+    }
     else
         SetUpSymbols();
 }
