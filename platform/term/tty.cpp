@@ -95,13 +95,19 @@ void OnFatalSignal(int sig) {
     raise(sig);
 }
 
-// Ctrl+Z: the shell gets its screen back while we are stopped, and ours is redrawn after.
+// Ctrl+Z: the shell gets its screen back while we are stopped, and ours is redrawn after. The
+// stop itself is the default action, unblocked here (a handler runs with its signal blocked).
 void OnStop(int) {
     int saved = errno;
     if (Active) Stopped = 1;
     RestoreNow();
     signal(SIGTSTP, SIG_DFL);
-    raise(SIGTSTP);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);  // stopped here until SIGCONT
+    sigprocmask(SIG_BLOCK, &stop, nullptr);
     signal(SIGTSTP, OnStop);
     errno = saved;
 }

@@ -37,6 +37,10 @@ expect_picture() {  # name, mode, cols, rows, screenshot
     until_true shows "$@" || fail "$1: $5 at $3x$4 in $2: $(cat "$work/$1/dots.txt")"
 }
 ended() { test -s "$work/$1/status" && test -s "$work/$1/after"; }
+flags() {
+    tm display -p -t "$1" '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag} #{keypad_flag}'
+}
+pane_restored() { [ "$(flags "$1")" = "0 1 0 0 0 0" ]; }
 # The terminal as it was: the same tty modes, the normal screen, the cursor shown, no mouse
 # reporting, the keypad in normal mode; and what the program said last is on that screen.
 expect_restored() {  # name, exit status, text on the screen
@@ -44,9 +48,7 @@ expect_restored() {  # name, exit status, text on the screen
     until_true ended "$name" || fail "$name: kiv-term did not end"
     grep -qx "status=$status" "$work/$name/status" || fail "$name: $(cat "$work/$name/status"), not $status"
     cmp -s "$work/$name/before" "$work/$name/after" || fail "$name: tty modes not restored"
-    local flags
-    flags=$(tm display -p -t "$name" '#{alternate_on} #{cursor_flag} #{mouse_any_flag} #{mouse_sgr_flag} #{keypad_cursor_flag} #{keypad_flag}')
-    [ "$flags" = "0 1 0 0 0 0" ] || fail "$name: pane modes (alternate cursor mouse sgr keypad) $flags"
+    pane_restored "$name" || fail "$name: pane modes (alternate cursor mouse sgr keypad) $(flags "$name")"
     capture "$name"
     [ -z "$text" ] || grep -qF -- "$text" "$work/$name/screen.txt" || fail "$name: no '$text' on the screen"
 }
@@ -109,4 +111,20 @@ expect_picture closed braille 80 24 main
 pid=$(cat "$work/closed/pid")
 tm kill-session -t closed
 until_true sh -c "! kill -0 $pid 2>/dev/null" || fail "closed: kiv-term still runs"
+# Ctrl+Z from an interactive shell: the shell's screen and modes back while kiv-term is stopped,
+# its picture again after fg.
+mkdir -p "$work/stop"
+tm new-session -d -s stop -x 80 -y 24 "cd '$work/stop' && exec bash --norc --noprofile -i"
+tm send-keys -t stop "'$term' --mode braille" Enter
+expect_picture stop braille 80 24 main
+tm send-keys -t stop C-z
+until_true pane_restored stop || fail "stop: pane modes while stopped $(flags stop)"
+until_true sh -c "tmux -S '$work/tmux.socket' capture-pane -p -t stop | grep -q Stopped" ||
+    fail "stop: the shell did not see kiv-term stop"
+tm send-keys -t stop fg Enter
+expect_picture stop braille 80 24 main
+tm send-keys -t stop Escape
+until_true sh -c "tmux -S '$work/tmux.socket' capture-pane -p -t stop | grep -q 'Thank you for using KIV.'" ||
+    fail "stop: kiv-term did not end after fg"
+pane_restored stop || fail "stop: pane modes at the end $(flags stop)"
 echo "kiv-term tmux test passed"
