@@ -91,6 +91,15 @@ expect_restored auto 130 ""
 
 start term 80 24
 expect_picture term braille 80 24 main
+# Idle, kiv-term sleeps in poll without a time limit (x86-64: system call 7, timeout -1).
+idle() {
+    local number _fds _count timeout _rest
+    read -r number _fds _count timeout _rest <"/proc/$1/syscall" || return 1
+    [ "$number" = 7 ] && [ "$timeout" = 0xffffffff ]
+}
+if [ "$(uname -m)" = x86_64 ]; then
+    until_true idle "$(cat "$work/term/pid")" || fail "term: not asleep in poll: $(cat "/proc/$(cat "$work/term/pid")/syscall")"
+fi
 kill -TERM "$(cat "$work/term/pid")"
 expect_restored term 143 ""
 
