@@ -49,11 +49,14 @@ void LayOut() {
     PictureSetUp(Layout);
 }
 
+// One write a frame, made in one buffer kept from frame to frame: in the character modes a key
+// allocates nothing.
 void Show(ScreenBits screen) {
-    Out.clear();
+    Out.assign(FrameBegin);
     PictureShow(screen, Out);
-    if (Out.empty()) return;
-    TtyWrite(FrameBegin + Out + FrameEnd);
+    if (Out.size() == sizeof FrameBegin - 1) return;  // nothing changed: nothing sent
+    Out += FrameEnd;
+    TtyWrite(Out);
 }
 
 // A resize, a return from a stop, a change of view: a clean screen and all of the picture.
