@@ -16,7 +16,8 @@ runs=${2:-5}
 presses=${3:-200}
 scripts/install-missing.sh gperiodic xdotool xvfb
 probe=$build/bench/window_probe
-[ -x "$probe" ] && [ -x "$build/kiv" ] || { echo "build $build with kiv and bench/window_probe first" >&2; exit 2; }
+[ -x "$probe" ] && [ -x "$build/kiv" ] ||
+    { echo "build $build with kiv and bench/window_probe first" >&2; exit 2; }
 
 work=$(mktemp -d)
 xpid=""
@@ -60,8 +61,9 @@ measure() {  # name title command...: one run, one line of figures
     written=$(find "$home" -type f | wc -l)
     awk -v n="$name" -v s="$seconds" -v cpu=$((after - before)) -v k="$presses" -v m="$hwm" \
         -v gl="$gl" -v w="$written" 'BEGIN {
-        printf "%-10s start %.3f s  CPU/key %.3f ms  peak RSS %.1f MB  GL libraries %d  files written %d\n",
-               n, s, cpu / k / 1e6, m / 1024, gl, w }' 
+        printf "%-10s start %.3f s  CPU/key %.3f ms  peak RSS %.1f MB  GL libraries %d",
+               n, s, cpu / k / 1e6, m / 1024, gl
+        printf "  files written %d\n", w }'
 }
 
 echo "Xvfb 1600x1000x24, $runs runs each, $presses Right presses a run, $(nproc) cores"

@@ -25,10 +25,12 @@ double Now() {
 Window FindWindow(Display *display, const char *title) {
     Window root, parent, *children = nullptr, found = 0;
     unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[i], &attributes) ||
+            attributes.map_state != IsViewable)
             continue;
         char *name = nullptr;
         if (XFetchName(display, children[i], &name) && name) {
@@ -44,12 +46,13 @@ bool Painted(Display *display, Window window) {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) return false;
     for (int k = 1; k <= 3; ++k) {
-        XImage *row = XGetImage(display, window, 0, attributes.height * k / 4, unsigned(attributes.width),
-                                1, AllPlanes, ZPixmap);
+        XImage *row = XGetImage(display, window, 0, attributes.height * k / 4,
+                                unsigned(attributes.width), 1, AllPlanes, ZPixmap);
         if (!row) continue;
         unsigned long first = XGetPixel(row, 0, 0);
         bool varied = false;
-        for (int x = 1; x < attributes.width && !varied; ++x) varied = XGetPixel(row, x, 0) != first;
+        for (int x = 1; x < attributes.width && !varied; ++x)
+            varied = XGetPixel(row, x, 0) != first;
         XDestroyImage(row);
         if (varied) return true;
     }
@@ -83,7 +86,8 @@ int main(int argc, char **argv) {
     while (Now() - start < 20) {
         Window window = FindWindow(display, argv[1]);
         if (window && Painted(display, window)) {
-            std::printf("%.4f %d %lu\n", Now() - start, int(child), static_cast<unsigned long>(window));
+            std::printf("%.4f %d %lu\n", Now() - start, int(child),
+                        static_cast<unsigned long>(window));
             return 0;
         }
         nanosleep(&pause, nullptr);

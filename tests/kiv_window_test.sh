@@ -53,7 +53,9 @@ bar=$(mean menu.png 200x30+4+4); before=$(mean main.png 200x30+4+4)
 [ "$bar" \< "$before" ] || { echo "FAIL: the menu bar did not open ($before -> $bar)"; exit 1; }
 [ "$(convert main.png closed.png -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ] ||
     { echo "FAIL: the screen differs after the menu closed"; exit 1; }
-same() { [ "$(convert "$1" "$2" -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ]; }
+same() {
+    [ "$(convert "$1" "$2" -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ]
+}
 fail() { echo "FAIL: $*"; exit 1; }
 settle() {  # until kiv has had no CPU time for 0.2 s: it has drawn what the last input asked for
     local last now quiet=0
@@ -68,7 +70,8 @@ settle() {  # until kiv has had no CPU time for 0.2 s: it has drawn what the las
 }
 
 # The window is drawn without GPU or GL libraries (nor the shader compiler behind them).
-gl=$(grep -E 'libGL|libEGL|libGLX|libGLES|libOpenGL|_dri\.so|libgallium|libLLVM|libvulkan' "/proc/$kpid/maps")
+gl_libraries='libGL|libEGL|libGLX|libGLES|libOpenGL|_dri\.so|libgallium|libLLVM|libvulkan'
+gl=$(grep -E "$gl_libraries" "/proc/$kpid/maps")
 [ -z "$gl" ] || fail "GL libraries mapped: $gl"
 
 # He: the key 9, or a press on its cell (screen pixel 575,15; at 2x, window pixel 1150,30).
@@ -91,7 +94,8 @@ same main.png centred.png || fail "the screen is not centred at 2x in a 1400 x 6
 [ "$(mean big.png 1400x130+0+0)" \< "0.1" ] || fail "no dark border above the screen"
 xdotool mousemove --window "$window" 20 20 click 1; settle; shot border.png
 same big.png border.png || fail "a press on the border did something"
-xdotool mousemove --window "$window" $((60 + 1150)) $((130 + 30)) click 1; settle; shot bigpressed.png
+xdotool mousemove --window "$window" $((60 + 1150)) $((130 + 30)) click 1
+settle; shot bigpressed.png
 convert bigpressed.png -crop 1280x400+60+130 +repage bigpressed.png
 same nine.png bigpressed.png || fail "a press on He in the larger window is not the key 9"
 xdotool key 7; settle
@@ -123,7 +127,8 @@ written=$(find home -mindepth 1)
 SDL_VIDEODRIVER=offscreen "$kiv" >/dev/null 2>offscreen.txt &
 opid=$!
 sleep 1
-kill -0 $opid 2>/dev/null || { cat offscreen.txt; fail "kiv on the window surface did not stay up"; }
-grep -qE 'libGL|libEGL|libGLX|_dri\.so|libLLVM' "/proc/$opid/maps" && fail "GL mapped on the window surface"
+kill -0 $opid 2>/dev/null ||
+    { cat offscreen.txt; fail "kiv on the window surface did not stay up"; }
+grep -qE "$gl_libraries" "/proc/$opid/maps" && fail "GL mapped on the window surface"
 kill $opid
 echo "kiv window test passed"

@@ -75,11 +75,13 @@ uint16_t SpecialKey(const SDL_Keysym &key) {
     case SDLK_END: return KeyEnd;
     case SDLK_PAGEUP: return KeyPgUp;
     case SDLK_PAGEDOWN: return KeyPgDn;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyEnter;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyEnter;
     case SDLK_ESCAPE: return KeyEscape;
     case SDLK_TAB: return KeyTab;
     case SDLK_BACKSPACE: return KeyBackspace;
-    case SDLK_APPLICATION: case SDLK_MENU: return KeyMenu;
+    case SDLK_APPLICATION:
+    case SDLK_MENU: return KeyMenu;
     default: return 0;
     }
 }

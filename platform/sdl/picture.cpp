@@ -191,7 +191,10 @@ void XPlace() {
     Image.data = reinterpret_cast<char *>(Bits);
     Image.byte_order = MSBFirst, Image.bitmap_bit_order = MSBFirst;
     Image.bitmap_unit = 8, Image.bitmap_pad = 8, Image.bytes_per_line = rowBytes;
-    XInitImage(&Image);
+    if (!XInitImage(&Image)) {
+        Placed = false;
+        return;
+    }
     XPaintBorder();
 }
 
