@@ -23,6 +23,7 @@ for _ in $(seq 200); do
 done
 [ -s "$work/display" ] || { echo "skipped: no Xvfb display"; exit 77; }
 export DISPLAY=":$(head -1 "$work/display")"
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
 cd "$work"
 mkdir home
 env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$work/home" "$kiv" >out.txt 2>err.txt &

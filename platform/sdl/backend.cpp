@@ -160,6 +160,7 @@ bool BackendOpen() {
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // A reference table keeps no one's screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    PictureBeforeVideo();
     if (!InitVideoInCLocale()) return false;
     if (InvisibleDriver()) {
         SDL_Quit();

@@ -10,6 +10,7 @@
 
 #ifdef KIV_WITH_X11
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #endif
 
@@ -113,6 +114,13 @@ unsigned long XInk = 0, XPaper = 0, XBorder = 0;
 uint8_t *Bits = nullptr;
 uint8_t *Spread = nullptr;
 XImage Image;
+
+XErrorHandler XDefaultErrors = nullptr;
+
+int XPassLateEvents(Display *display, XErrorEvent *error) {
+    if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+    return XDefaultErrors ? XDefaultErrors(display, error) : 0;
+}
 
 // One channel placed in its field of a pixel value: the top bits of the 8-bit value.
 unsigned long XChannel(uint8_t value, unsigned long mask) {
@@ -220,6 +228,12 @@ void XClose() {
 }
 #endif
 }  // namespace
+
+void PictureBeforeVideo() {
+#ifdef KIV_WITH_X11
+    if (XDefaultErrors == nullptr) XDefaultErrors = XSetErrorHandler(XPassLateEvents);
+#endif
+}
 
 bool PictureOpen(SDL_Window *window) {
     TheWindow = window;

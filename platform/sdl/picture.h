@@ -8,6 +8,11 @@
 
 #include "platform/backend.h"
 
+// Before SDL starts. When a key ends the program, the wake-up SDL sends its window from a second
+// X connection can reach the server after the window is gone; X's default answer to that error
+// ends the process with status 1 when SDL closes that connection, before the banner. That error
+// (an event sent to a window that no longer exists) is let pass; every other stays fatal.
+void PictureBeforeVideo();
 bool PictureOpen(SDL_Window *window);  // false: nothing to draw on
 void PictureClose();
 bool PicturePlaced();  // placed, and the window has kept its size since
