@@ -58,17 +58,17 @@ void KeyPush(uint16_t code) {
 }
 
 uint16_t KeyWait() {
-    if (Count > 0) {
-        uint16_t code = Queue[Head];
-        Head = (Head + 1) % QueueSize;
-        --Count;
-        return code;
-    }
     for (;;) {
-        uint16_t code = BackendWaitKey(RasterScreen);
-        if (ScreenTextOn) TextWaited();  // the front end has read the screen's text
-        if (code != KeyPointerPress) return code;
-        if (TakePlace(LastPress)) return code;
+        uint16_t code;
+        if (Count > 0) {  // a press a front end held back during a Delay takes its place too
+            code = Queue[Head];
+            Head = (Head + 1) % QueueSize;
+            --Count;
+        } else {
+            code = BackendWaitKey(RasterScreen);
+            if (ScreenTextOn) TextWaited();  // the front end has read the screen's text
+        }
+        if (code != KeyPointerPress || TakePlace(LastPress)) return code;
     }
 }
 

@@ -2,8 +2,9 @@
 # kiv in a real window under Xvfb: it shows the screen at 2x, the Menu key opens the menu bar,
 # Escape closes it; no GL library is mapped; a typed digit and a click on a cell move the cursor
 # alike, at 2x and in a larger window where the screen stands centred; the wheel moves in a
-# list; a second Escape ends the program with the banner, its HOME left empty. Away from X, on
-# SDL's window surface (its offscreen driver), kiv starts without GL too. Exit 77: skipped.
+# list; the right button is the Menu key; a second Escape ends the program with the banner, its
+# HOME left empty. Away from X, on SDL's window surface (its offscreen driver), kiv starts
+# without GL too. Exit 77: skipped.
 set -u
 kiv=$1
 for tool in Xvfb xdotool import convert; do
@@ -40,20 +41,6 @@ geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "1280x400" ] || { echo "FAIL: window is $geometry, not 1280x400"; exit 1; }
 shot() { timeout 20 import -window "$window" "$1"; }
 mean() { convert "$1" -crop "$2" -colorspace gray -format '%[fx:mean]' info:; }
-shot main.png
-xdotool key --window "$window" Menu
-sleep 0.5
-shot menu.png
-xdotool key --window "$window" Escape
-sleep 0.3
-shot closed.png
-# The frame's top rows are ink (dark); with the bar open the row below the frame turns to the
-# bar's highlighted title band, which is dark too, where the main screen shows the banner row.
-[ "$(mean main.png 1280x4+0+0)" \< "0.3" ] || { echo "FAIL: no dark frame at the top"; exit 1; }
-bar=$(mean menu.png 200x30+4+4); before=$(mean main.png 200x30+4+4)
-[ "$bar" \< "$before" ] || { echo "FAIL: the menu bar did not open ($before -> $bar)"; exit 1; }
-[ "$(convert main.png closed.png -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ] ||
-    { echo "FAIL: the screen differs after the menu closed"; exit 1; }
 same() {
     [ "$(convert "$1" "$2" -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ]
 }
@@ -70,6 +57,18 @@ settle() {  # until kiv has had no CPU time for 0.2 s: it has drawn what the las
     done
 }
 
+shot main.png
+xdotool key --window "$window" Menu
+settle; shot menu.png
+xdotool key --window "$window" Escape
+settle; shot closed.png
+# The frame's top rows are ink (dark); with the bar open the row below the frame turns to the
+# bar's highlighted title band, which is dark too, where the main screen shows the banner row.
+[ "$(mean main.png 1280x4+0+0)" \< "0.3" ] || { echo "FAIL: no dark frame at the top"; exit 1; }
+bar=$(mean menu.png 200x30+4+4); before=$(mean main.png 200x30+4+4)
+[ "$bar" \< "$before" ] || { echo "FAIL: the menu bar did not open ($before -> $bar)"; exit 1; }
+[ "$(convert main.png closed.png -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ] ||
+    { echo "FAIL: the screen differs after the menu closed"; exit 1; }
 # The window is drawn without GPU or GL libraries (nor the shader compiler behind them).
 gl_libraries='libGL|libEGL|libGLX|libGLES|libOpenGL|_dri\.so|libgallium|libLLVM|libvulkan'
 gl=$(grep -E "$gl_libraries" "/proc/$kpid/maps")
@@ -112,6 +111,14 @@ xdotool click 5; settle; shot wheeled.png
 same list.png wheeled.png && fail "the wheel did not move in the pick list"
 xdotool key Up; settle; shot up.png
 same list.png up.png || fail "Up after a wheel step down is not where the list started"
+xdotool key Escape; settle
+
+# The right button is the Menu key: the menu bar, and About in it, without a keyboard.
+xdotool key Menu; settle; shot bigmenu.png
+same big.png bigmenu.png && fail "the Menu key did not open the menu bar"
+xdotool key Escape; settle
+xdotool mousemove --window "$window" 700 300 click 3; settle; shot rightmenu.png
+same bigmenu.png rightmenu.png || fail "the right button is not the Menu key"
 xdotool key Escape; settle
 
 xdotool key --window "$window" Escape

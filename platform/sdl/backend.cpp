@@ -86,9 +86,11 @@ uint16_t SpecialKey(const SDL_Keysym &key) {
     }
 }
 
-// A left-button press on the screen, in screen pixels; presses on the border are dropped.
+// A left-button press on the screen, in screen pixels; presses on the border are dropped. The
+// right button is the Menu key, so the menu bar (and About in it) needs no keyboard either.
 uint16_t PointerPress(const SDL_MouseButtonEvent &button) {
     int x = button.x, y = button.y;
+    if (button.button == SDL_BUTTON_RIGHT) return KeyMenu;
     if (button.button != SDL_BUTTON_LEFT || !PictureToScreen(x, y)) return 0;
     KeyPressAt(x, y);
     return KeyPointerPress;

@@ -23,7 +23,7 @@ TermKey *Keys = nullptr;
 std::string Held;  // the start of a mouse report whose end has not come yet
 
 struct MouseReport {
-    int button, col, row;  // termkey's numbering: 1 the primary button, 4 and 5 the wheel
+    int button, col, row;  // termkey's numbering: 1 the primary button, 3 the right, 4 and 5 the wheel
 };
 constexpr int MouseQueueSize = 8;
 MouseReport MouseQueue[MouseQueueSize];
@@ -58,9 +58,15 @@ TermAction Pan(TermKeySym sym) {
     }
 }
 
+// A report as a key: the wheel steps, the right button the Menu key (so the menu bar needs no
+// keyboard), the primary button a press at the pixel under the cell.
 TermAction Mouse(const MouseReport &report, const TermLayout &layout, uint16_t &code) {
     if (report.button == 4 || report.button == 5) {
         code = report.button == 4 ? KeyWheelUp : KeyWheelDown;
+        return ActKey;
+    }
+    if (report.button == 3) {
+        code = KeyMenu;
         return ActKey;
     }
     int x = 0, y = 0;
@@ -76,7 +82,8 @@ TermAction Mouse(const MouseReport &report, const TermLayout &layout, uint16_t &
 void TakeReport(const std::string &numbers, char final) {
     int code = 0, col = 0, row = 0;
     if (final != 'M' || std::sscanf(numbers.c_str(), "%d;%d;%d", &code, &col, &row) != 3) return;
-    int button = (code & ~0x1C) == 0 ? 1 : (code & ~0x1C) == 64 ? 4 : (code & ~0x1C) == 65 ? 5 : 0;
+    int base = code & ~0x1C;  // without the Shift, Alt and Ctrl bits
+    int button = base == 0 ? 1 : base == 2 ? 3 : base == 64 ? 4 : base == 65 ? 5 : 0;
     if (button && MouseCount < MouseQueueSize) MouseQueue[MouseCount++] = {button, col, row};
 }
 

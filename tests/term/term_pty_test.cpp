@@ -69,7 +69,7 @@ TEST_P(PixelModes, DecodedOutputIsTheHeadlessScreenForTheSameKeys) {
 
     // The terminal's cell (50, 12), 0-based, is centred on screen pixel (222, 75): an element.
     HeadlessRun run = RunHeadless("@shot main Right Right Down F4 @shot window Esc @shot closed "
-                                  "Click:222,75 @shot pressed Menu @shot menu Esc Esc");
+                                  "Click:222,75 @shot pressed Menu @shot menu Esc Menu @shot menu2 Esc Esc");
     ASSERT_TRUE(terminal.WaitFrame()) << "no first frame";
     ExpectPicture(terminal, run.Shot("main"), layout, setUp.cols, setUp.rows, "main screen");
     ASSERT_TRUE(terminal.Type(Right) && terminal.Type(Right) && terminal.Type(Down) && terminal.Type(F4));
@@ -80,6 +80,9 @@ TEST_P(PixelModes, DecodedOutputIsTheHeadlessScreenForTheSameKeys) {
     ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
     ASSERT_TRUE(terminal.Type(F12));
     ExpectPicture(terminal, run.Shot("menu"), layout, setUp.cols, setUp.rows, "menu bar");
+    ASSERT_TRUE(terminal.Type(Escape));
+    ASSERT_TRUE(terminal.Type("\033[<2;51;13M\033[<2;51;13m"));  // the right button is Menu
+    ExpectPicture(terminal, run.Shot("menu2"), layout, setUp.cols, setUp.rows, "menu bar by mouse");
     ASSERT_TRUE(terminal.Type(Escape));
     EXPECT_EQ(terminal.Type(Escape), false);  // the program ends: no frame after this key
     EXPECT_EQ(terminal.Finish(), 0);
