@@ -12,24 +12,29 @@ static_assert(KeyPointerPress == KeyPointer);
 
 namespace {
 constexpr int QueueSize = 16;
-uint16_t Queue[QueueSize];
-int Head = 0, Count = 0;
 
-// Places reported by the front end for presses it has yet to return, oldest first: a front end
-// that holds events back (during a Delay, say) keeps each press with its own place.
 struct Place {
     int x, y;
 };
-Place Places[QueueSize];
-int PlaceHead = 0, PlaceCount = 0;
-Place LastPress = {-1, -1};  // the press KeyWait returned last
+constexpr Place NoPlace = {-1, -1};
 
-bool TakePlace(Place &place) {
-    if (PlaceCount == 0) return false;
-    place = Places[PlaceHead];
-    PlaceHead = (PlaceHead + 1) % QueueSize;
-    --PlaceCount;
-    return true;
+// Keys a front end held back (during a Delay, say), oldest first; a press keeps its own place
+// beside it, so a press lost to a full queue takes its place with it.
+struct Held {
+    uint16_t code;
+    Place place;
+};
+Held Queue[QueueSize];
+int Head = 0, Count = 0;
+
+Place Reported = NoPlace;   // the place of the press the front end is about to give
+Place LastPress = NoPlace;  // the press KeyWait returned last
+
+// The reported place belongs to the press now given, and to no later one.
+Place TakeReported() {
+    Place place = Reported;
+    Reported = NoPlace;
+    return place;
 }
 
 // Scan codes of a US keyboard, by the unshifted and the shifted character of each key.
@@ -52,32 +57,40 @@ constexpr KeyRow UsKeyboard[] = {
 }  // namespace
 
 void KeyPush(uint16_t code) {
+    Place place = code == KeyPointerPress ? TakeReported() : NoPlace;
     if (Count == QueueSize) return;
-    Queue[(Head + Count) % QueueSize] = code;
+    Queue[(Head + Count) % QueueSize] = {code, place};
     ++Count;
 }
 
 uint16_t KeyWait() {
     for (;;) {
-        uint16_t code;
+        Held next;
         if (Count > 0) {  // a press a front end held back during a Delay takes its place too
-            code = Queue[Head];
+            next = Queue[Head];
             Head = (Head + 1) % QueueSize;
             --Count;
         } else {
-            code = BackendWaitKey(RasterScreen);
+            next.code = BackendWaitKey(RasterScreen);
             if (ScreenTextOn) TextWaited();  // the front end has read the screen's text
+            next.place = next.code == KeyPointerPress ? TakeReported() : NoPlace;
         }
-        if (code != KeyPointerPress || TakePlace(LastPress)) return code;
+        if (next.code != KeyPointerPress) return next.code;
+        if (next.place.x >= 0) {
+            LastPress = next.place;
+            return next.code;
+        }
     }
 }
 
-void KeyFlush() { Head = Count = PlaceHead = PlaceCount = 0; }
+void KeyFlush() {
+    Head = Count = 0;
+    Reported = NoPlace;
+}
 
 void KeyPressAt(int x, int y) {
-    if (x < 0 || x >= ScreenWidth || y < 0 || y >= ScreenHeight || PlaceCount == QueueSize) return;
-    Places[(PlaceHead + PlaceCount) % QueueSize] = {x, y};
-    ++PlaceCount;
+    bool onScreen = x >= 0 && x < ScreenWidth && y >= 0 && y < ScreenHeight;
+    Reported = onScreen ? Place{x, y} : NoPlace;
 }
 
 void KeyPressPlace(int &x, int &y) {

@@ -46,3 +46,20 @@ TEST(KeyQueue, AHeldBackPressWithoutAPlaceIsDropped) {
     KeyPush(KeyEnter);
     EXPECT_EQ(KeyWait(), KeyEnter);
 }
+
+// A press held back while the queue is full is lost with its place: the next press keeps its
+// own place, and neither press nor place is taken for another.
+TEST(KeyQueue, APressLostToAFullQueueTakesItsPlaceWithIt) {
+    KeyFlush();
+    for (int i = 0; i < 16; ++i) KeyPush(KeyWheelDown);
+    KeyPressAt(10, 20);
+    KeyPush(KeyPointerPress);  // the queue is full: lost
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(KeyWait(), KeyWheelDown);
+    KeyPressAt(30, 40);
+    KeyPush(KeyPointerPress);
+    KeyPush(KeyEnter);
+    EXPECT_EQ(KeyWait(), KeyPointerPress);
+    EXPECT_EQ(PlaceNow().x, 30);
+    EXPECT_EQ(PlaceNow().y, 40);
+    EXPECT_EQ(KeyWait(), KeyEnter);
+}
