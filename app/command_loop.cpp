@@ -56,19 +56,6 @@ const KeyCommand Commands[] = {
 
 }  // namespace
 
-void DispatchKey(const KeyCommand *commands, int count, uint16_t code) {
-    if (code >= '1' && code <= '9') {
-        CurrentElement = DigitJumpTable[code - '1'];
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (commands[i].code == code) {
-            commands[i].action();
-            return;
-        }
-    }
-}
-
 void CommandLoop() {
     for (;;) {
         ShowKeyLabels(MainKeyLabels);

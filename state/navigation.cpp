@@ -1,5 +1,6 @@
-// Cursor navigation: the four cursor moves over CurrentElement and the targets of the digit keys.
-// Up and Down follow the columns of the table picture; Left and Right follow the atomic numbers.
+// Cursor navigation: the four cursor moves over CurrentElement, the targets of the digit keys, and
+// the dispatch every key loop runs its table through. Up and Down follow the columns of the table
+// picture; Left and Right follow the atomic numbers.
 #include "state/state.h"
 
 #include "elements/element_tables.h"
@@ -269,6 +270,19 @@ const int16_t DigitJumpTable[9] = {
     27,   // '8'  Ni
     1,    // '9'  He
 };
+
+void DispatchKey(const KeyCommand *commands, int count, uint16_t code) {
+    if (code >= '1' && code <= '9') {
+        CurrentElement = DigitJumpTable[code - '1'];
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (commands[i].code == code) {
+            commands[i].action();
+            return;
+        }
+    }
+}
 
 void CursorUp() {
     CurrentElement = UpMap[CurrentElement];
