@@ -9,6 +9,7 @@
 #include <termkey.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -87,6 +88,10 @@ void TakeReport(const std::string &numbers, char final) {
     if (button && MouseCount < MouseQueueSize) MouseQueue[MouseCount++] = {button, col, row};
 }
 
+// The bytes held end with what may start a report, "ESC" or "ESC [", and nothing more: kept
+// back until the next read shows whether a report follows.
+bool HeldStart() { return Held == "\033" || Held == "\033["; }
+
 // New bytes from the terminal: mouse reports to the queue, everything else to termkey.
 void Feed(const char *bytes, std::size_t length) {
     Held.append(bytes, length);
@@ -101,6 +106,11 @@ void Feed(const char *bytes, std::size_t length) {
         at = plain = end + 1;
     }
     std::size_t keep = at == std::string::npos ? Held.size() : at;
+    if (at == std::string::npos) {
+        std::size_t start = Held.size() - std::min<std::size_t>(Held.size(), 2);
+        if (Held.compare(start, std::string::npos, "\033[") == 0) keep = start;
+        else if (!Held.empty() && Held.back() == '\033') keep = Held.size() - 1;
+    }
     if (keep > plain) termkey_push_bytes(Keys, Held.data() + plain, keep - plain);
     Held.erase(0, keep);
 }
@@ -174,7 +184,8 @@ TermAction InputNext(int timeoutMs, const TermLayout &layout, uint16_t &code) {
             continue;
         }
         // Wait for more bytes; a started sequence waits only termkey's short time for its rest.
-        int wait = result == TERMKEY_RES_AGAIN ? termkey_get_waittime(Keys) : timeoutMs;
+        bool started = result == TERMKEY_RES_AGAIN || HeldStart();
+        int wait = started ? termkey_get_waittime(Keys) : timeoutMs;
         if (timeoutMs >= 0 && (wait < 0 || wait > timeoutMs)) wait = timeoutMs;
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {TtySignalFd(), POLLIN, 0}};
         int ready = poll(fds, 2, wait);
@@ -187,7 +198,13 @@ TermAction InputNext(int timeoutMs, const TermLayout &layout, uint16_t &code) {
             else if (n == 0 || (errno != EINTR && errno != EAGAIN)) return ActClosed;  // hung up
             continue;
         }
-        if (ready == 0 && result == TERMKEY_RES_AGAIN) {
+        if (ready == 0 && started) {
+            // No report came after a held ESC or "ESC [" in that time: it was typed (Escape),
+            // and termkey, which has waited as long, takes it as it stands.
+            if (result != TERMKEY_RES_AGAIN) {
+                termkey_push_bytes(Keys, Held.data(), Held.size());
+                Held.clear();
+            }
             if (termkey_getkey_force(Keys, &key) == TERMKEY_RES_KEY) {
                 TermAction action = Translate(key, code);
                 if (action != ActNone) return action;

@@ -78,10 +78,11 @@ bool FakeTerminal::WaitFrame() {
     return true;
 }
 
-bool FakeTerminal::Type(const std::string &bytes) {
-    if (write(master_, bytes.data(), bytes.size()) != ssize_t(bytes.size())) return false;
-    return WaitFrame();
+bool FakeTerminal::Send(const std::string &bytes) {
+    return write(master_, bytes.data(), bytes.size()) == ssize_t(bytes.size());
 }
+
+bool FakeTerminal::Type(const std::string &bytes) { return Send(bytes) && WaitFrame(); }
 
 int FakeTerminal::Finish() {
     for (;;) {

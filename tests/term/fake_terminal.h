@@ -23,6 +23,7 @@ public:
     explicit FakeTerminal(const FakeTerminalSetUp &setUp);
     ~FakeTerminal();
     bool WaitFrame();                     // reads up to the end of the next frame; false at EOF
+    bool Send(const std::string &bytes);  // types, without waiting for anything
     bool Type(const std::string &bytes);  // types, then waits for the frame it draws
     int Finish();                         // reads to the end, returns the exit status
     std::size_t FrameBytes() const { return frameBytes_; }  // bytes of the last frame

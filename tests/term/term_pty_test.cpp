@@ -2,6 +2,7 @@
 // sends, decoded, is kiv-headless's screenshot for the same keys, pixel for pixel at its scale;
 // and a cursor move costs few bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/term/layout.h"
 #include "tests/headless_run.h"
@@ -121,6 +122,29 @@ TEST(TermBytesTest, ACursorMoveSendsOnlyWhatChanged) {
                     first, move);
         EXPECT_LE(move, c.bound) << c.mode;
         EXPECT_LT(move * 4, first) << c.mode;
+    }
+}
+}  // namespace
+
+namespace {
+// A mouse report can reach kiv-term in two reads (a full input buffer read in pieces, a slow
+// link): wherever it is cut, even just after its ESC or its "ESC [", the two pieces are still
+// one press at the cell's pixel, not a lost press nor the report's digits typed as keys.
+TEST(TermMouseTest, AReportCutAcrossTwoReadsIsStillOnePress) {
+    HeadlessRun run = RunHeadless("Click:222,75 @shot pressed Esc Esc");
+    const std::string press = "\033[<0;51;13M";
+    for (std::size_t cut : {1u, 2u, 3u, 6u}) {
+        SCOPED_TRACE(testing::Message() << "cut after " << cut << " bytes");
+        FakeTerminalSetUp setUp;
+        setUp.cols = 140, setUp.rows = 32, setUp.answers = "\033_Gi=31;OK\033\\\033[?62;22c";
+        FakeTerminal terminal(setUp);
+        TermLayout layout;
+        TermLayOut(TermKitty, setUp.cols, setUp.rows, 10, 20, false, 0, 0, layout);
+        ASSERT_TRUE(terminal.WaitFrame());
+        ASSERT_TRUE(terminal.Send(press.substr(0, cut)));
+        usleep(10000);  // read on its own, the rest well within the wait for a sequence's end
+        ASSERT_TRUE(terminal.Type(press.substr(cut) + "\033[<0;51;13m"));
+        ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
     }
 }
 }  // namespace
