@@ -33,6 +33,10 @@ bool HaveTerminfo = false;
 // them, so they are written as the terminals define them.
 constexpr char MouseOn[] = "\033[?1000h\033[?1006h";
 constexpr char MouseOff[] = "\033[?1006l\033[?1000l";
+// A signal can come in the middle of a frame, a picture's escape sequence cut short: the string
+// terminator ends that sequence and the frame's end shows what came, so that the terminal takes
+// the restoring bytes after them as the commands they are, not as picture data.
+constexpr char CutShort[] = "\033\\\033[?2026l";
 // The queries: the kitty graphics query for a 1 x 1 image, the cell size in pixels, and the
 // primary device attributes, which every terminal answers, last: its answer ends the wait.
 constexpr char Queries[] = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[16t\033[c";
@@ -56,10 +60,12 @@ void AddRestore(const char *bytes) {
     RestoreLength += int(n);
 }
 
-void RestoreNow() {
+// cut: a signal came, perhaps in the middle of a frame; else the program is between frames.
+void RestoreNow(bool cut) {
     if (!Active) return;
     Active = 0;
-    WriteAll(Restore, std::size_t(RestoreLength));
+    std::size_t skip = cut ? 0 : sizeof CutShort - 1;
+    WriteAll(Restore + skip, std::size_t(RestoreLength) - skip);
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &Saved);
 }
 
@@ -90,7 +96,7 @@ void Ask() {
 void OnResize(int) { Ask(); }
 
 void OnFatalSignal(int sig) {
-    RestoreNow();
+    RestoreNow(true);
     signal(sig, SIG_DFL);
     raise(sig);
 }
@@ -100,7 +106,7 @@ void OnFatalSignal(int sig) {
 void OnStop(int) {
     int saved = errno;
     if (Active) Stopped = 1;
-    RestoreNow();
+    RestoreNow(true);
     signal(SIGTSTP, SIG_DFL);
     sigset_t stop;
     sigemptyset(&stop);
@@ -124,7 +130,7 @@ void Catch(int sig, void (*handler)(int)) {
     sigaction(sig, &action, nullptr);
 }
 
-void RestoreAtExit() { RestoreNow(); }
+void RestoreAtExit() { RestoreNow(false); }
 }  // namespace
 
 const char *TtyCap(const char *name) {
@@ -143,6 +149,7 @@ bool TtyOpen() {
     if (tcgetattr(STDIN_FILENO, &Saved) != 0) return false;
     if (SignalPipe[0] < 0 && pipe2(SignalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return false;
     RestoreLength = 0;
+    AddRestore(CutShort);
     AddRestore(TtyCap("sgr0"));
     AddRestore(MouseOff);
     AddRestore(TtyCap("rmkx"));
@@ -164,7 +171,7 @@ bool TtyOpen() {
     return true;
 }
 
-void TtyClose() { RestoreNow(); }
+void TtyClose() { RestoreNow(false); }
 
 void TtyWrite(const std::string &bytes) { WriteAll(bytes.data(), bytes.size()); }
 

@@ -5,6 +5,7 @@
 
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +101,11 @@ int FakeTerminal::Finish() {
     waitpid(pid_, &status, 0);
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+int FakeTerminal::Unread() const {
+    int count = 0;
+    return ioctl(master_, FIONREAD, &count) == 0 ? count : 0;
 }
 
 int FakeTerminal::Pixel(int px, int py) const {

@@ -26,6 +26,8 @@ public:
     bool Send(const std::string &bytes);  // types, without waiting for anything
     bool Type(const std::string &bytes);  // types, then waits for the frame it draws
     int Finish();                         // reads to the end, returns the exit status
+    pid_t Pid() const { return pid_; }    // kiv-term's process
+    int Unread() const;                   // bytes kiv-term wrote that are not read yet
     std::size_t FrameBytes() const { return frameBytes_; }  // bytes of the last frame
     const std::string &Folder() const { return folder_; }  // kiv-term's current directory
     // The screen pixel (x, y) as a terminal of the set-up shows it: 1 ink, 0 paper, -1 nothing

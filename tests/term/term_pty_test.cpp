@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include "platform/term/layout.h"
 #include "tests/headless_run.h"
 #include "tests/term/fake_terminal.h"
@@ -145,6 +147,37 @@ TEST(TermMouseTest, AReportCutAcrossTwoReadsIsStillOnePress) {
         usleep(10000);  // read on its own, the rest well within the wait for a sequence's end
         ASSERT_TRUE(terminal.Type(press.substr(cut) + "\033[<0;51;13m"));
         ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
+    }
+}
+}  // namespace
+
+namespace {
+// A signal that ends kiv-term while a picture is on its way (the terminal reads slowly, here not
+// at all) cuts the picture's escape sequence: the restoring bytes first end that sequence and
+// the synchronised frame, so that the terminal takes them as commands, not as picture data.
+TEST(TermSignalTest, EndedInTheMiddleOfAPictureTheTerminalIsStillPutBack) {
+    for (const char *mode : {"kitty", "sixel"}) {
+        SCOPED_TRACE(mode);
+        FakeTerminalSetUp setUp;
+        setUp.cols = 140, setUp.rows = 32, setUp.arguments = {"--mode", mode};
+        FakeTerminal terminal(setUp);
+        // The queries go unanswered (300 ms); then the first picture fills the pty and waits.
+        int unread = -1;
+        for (int tries = 0; tries < 400 && (unread < 1024 || unread != terminal.Unread()); ++tries) {
+            unread = terminal.Unread();
+            usleep(50000);
+        }
+        kill(terminal.Pid(), SIGTERM);
+        EXPECT_EQ(terminal.Finish(), 128 + SIGTERM);
+        const std::string &all = terminal.all;
+        std::size_t normalScreen = all.rfind("\033[?1049l");
+        ASSERT_NE(normalScreen, std::string::npos) << "the normal screen is never asked back";
+        std::size_t picture = all.rfind(std::string(mode) == "kitty" ? "\033_G" : "\033P", normalScreen);
+        ASSERT_NE(picture, std::string::npos);
+        EXPECT_LT(all.find("\033\\", picture), normalScreen) << "the picture's sequence stays open";
+        std::size_t frame = all.rfind("\033[?2026h", normalScreen);
+        ASSERT_NE(frame, std::string::npos);
+        EXPECT_LT(all.find("\033[?2026l", frame), normalScreen) << "the synchronised frame stays open";
     }
 }
 }  // namespace
