@@ -157,7 +157,7 @@
       window.localStorage.setItem(StorageKey, btoa(binary));
       return true;
     } catch (e) {
-      return false;  // full or refused: tried again at the next wait
+      return false;  // full or refused: the file is stored at its next save
     }
   }
 
