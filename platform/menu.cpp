@@ -19,7 +19,6 @@ constexpr int PullTextDx = 20, PullExtra = 44;
 constexpr int TextDy = 2;
 
 enum PullResult { PullChosen, PullEscaped, PullLeft, PullRight, PullPressedOutside };
-constexpr int PressOutside = -1, PressOnNothing = -2;  // where a press lies, besides an item
 
 int ItemLength(const MenuItem &item) {
     return item.text ? MenuVisibleLength(item.text, int(std::strlen(item.text))) : 0;
@@ -116,14 +115,10 @@ uint16_t ItemValue(const MenuItem &item) {
     return uint16_t(item.value.code);
 }
 
-// The item shown under the last press, PressOutside the window, or PressOnNothing (the frame).
+// The item shown under the last press, MenuPressOutside the window, or MenuPressOnFrame.
 int PressedItem(const Menu *menu, const PullGeometry &g) {
-    int x, y;
-    KeyPressPlace(x, y);
-    if (x < g.x1 || x > g.x2 || y < g.y1 || y > g.y2) return PressOutside;
-    int row = (y - g.y1 - 1) / MenuRowHeight;
-    if (x == g.x1 || x == g.x2 || y == g.y1 || row >= Visible(menu)) return PressOnNothing;
-    return menu->firstVisible + row;
+    int row = MenuPressedRow(g.x1, g.y1, g.x2, g.y2, Visible(menu));
+    return row < 0 ? row : menu->firstVisible + row;
 }
 
 // Runs a vertical menu at (x, y) until an item is chosen, Escape, a move to a neighbour, or a
@@ -142,7 +137,7 @@ PullResult RunPull(Menu *menu, int x, int y, uint16_t &result) {
         uint16_t code = KeyWaitInList();
         if (code == KeyPointerPress) {  // an item is chosen as Enter on it would choose it
             int item = PressedItem(menu, g);
-            if (item == PressOutside) {
+            if (item == MenuPressOutside) {
                 outcome = PullPressedOutside;
                 break;
             }
@@ -279,6 +274,15 @@ uint16_t RunBar(Menu *bar, int x, int y) {
     return result;
 }
 }  // namespace
+
+int MenuPressedRow(int x1, int y1, int x2, int y2, int shown) {
+    int x, y;
+    KeyPressPlace(x, y);
+    if (x < x1 || x > x2 || y < y1 || y > y2) return MenuPressOutside;
+    int row = (y - y1 - 1) / MenuRowHeight;
+    if (x == x1 || x == x2 || y == y1 || row >= shown) return MenuPressOnFrame;
+    return row;
+}
 
 int MenuVisibleLength(const char *text, int length) {
     int visible = 0;

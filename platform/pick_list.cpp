@@ -83,14 +83,12 @@ int FindHot(const Pick &pick, uint16_t code) {
 }
 
 // What a press means: a shown row is chosen as Enter there would choose it, a press outside the
-// window leaves the list as Escape does; -2 for a press on the frame, which does nothing.
+// window leaves the list as Escape does (MenuPressOutside, the list's -1); MenuPressOnFrame for
+// the frame, which does nothing.
+static_assert(MenuPressOutside == -1);
 int PressedRow(const Pick &pick) {
-    int x, y;
-    KeyPressPlace(x, y);
-    if (x < pick.x1 || x > pick.x2 || y < pick.y1 || y > pick.y2) return -1;
-    int r = (y - pick.y1 - 1) / MenuRowHeight;
-    if (x == pick.x1 || x == pick.x2 || y == pick.y1 || r >= pick.shown) return -2;
-    return pick.top + r;
+    int row = MenuPressedRow(pick.x1, pick.y1, pick.x2, pick.y2, pick.shown);
+    return row < 0 ? row : pick.top + row;
 }
 
 int RunKeys(Pick &pick) {
@@ -100,7 +98,7 @@ int RunKeys(Pick &pick) {
         uint16_t code = KeyWaitInList();
         if (code == KeyPointerPress) {
             int row = PressedRow(pick);
-            if (row != -2) return row;
+            if (row != MenuPressOnFrame) return row;
             continue;
         }
         int hot = FindHot(pick, code);
