@@ -10,7 +10,8 @@ uint16_t KeyCodeForChar(char c);  // the US keyboard's code for a printable char
 
 // Pointer input. A front end that sees a press of the primary button (mouse click, tap) at
 // screen pixel (x, y) of the 640 x 200 screen, after undoing its own scaling and centring,
-// calls KeyPressAt(x, y) and returns KeyPointerPress from BackendWaitKey. A wheel step (or
+// calls KeyPressAt(x, y) and then, at once, returns KeyPointerPress from BackendWaitKey (or
+// pushes it with KeyPush during a Delay): the place belongs to that press alone. A wheel step (or
 // a vertical swipe) returns KeyWheelUp / KeyWheelDown. Presses outside the screen are
 // dropped by the front end.
 constexpr uint16_t KeyPointerPress = 0xFE00;   // the same number as pal.h's pointer key
