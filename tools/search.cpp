@@ -51,7 +51,6 @@ void BlinkSelection() {
 }
 }  // namespace
 
-
 // Escape in the pick list abandons the search, but the cursor blinks all the same; in the list
 // itself every ending key takes the highlighted row.
 void SearchElement() {
