@@ -63,8 +63,10 @@ void FillRows(int x1, int y1, int x2, int y2, RasterMode mode) {
 }
 }  // namespace
 
+// The row is clipped as a rectangle's top and bottom apart, so a row off the screen stays off.
 void RasterSpan(int y, int x1, int x2, RasterMode mode) {
-    if (ClipRect(x1, y, x2, y)) FillRows(x1, y, x2, y, mode);
+    int y1 = y, y2 = y;
+    if (ClipRect(x1, y1, x2, y2)) FillRows(x1, y1, x2, y2, mode);
 }
 
 void RasterBox(int x1, int y1, int x2, int y2, RasterMode mode) {

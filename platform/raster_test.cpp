@@ -40,6 +40,19 @@ TEST_F(Raster, SpansCoverExactlyTheirPixelsAtEveryByteOffset) {
     }
 }
 
+// A span or a level line on a row above or below the screen draws nothing, at the edge rows
+// least of all; one that reaches past the left or right edge is cut there.
+TEST_F(Raster, SpansAndLevelLinesOffTheScreenDrawNothing) {
+    for (int y : {-1, -5, 200, 250}) {
+        RasterSpan(y, 0, 639, RasterInk);
+        RasterLine(-20, y, 700, y, RasterInk);
+        EXPECT_EQ(InkCount(0, 0, 639, 199), 0) << y;
+    }
+    RasterSpan(0, -20, 700, RasterInk);
+    RasterSpan(199, 700, -20, RasterInk);
+    EXPECT_EQ(InkCount(0, 0, 639, 199), 2 * 640);
+}
+
 TEST_F(Raster, BoxesInvertTwiceToNothingAndClipAtTheEdges) {
     RasterBox(-10, -10, 700, 300, RasterInk);
     EXPECT_EQ(InkCount(0, 0, 639, 199), 640 * 200);
