@@ -41,8 +41,11 @@ constexpr char CutShort[] = "\033\\\033[?2026l";
 // primary device attributes, which every terminal answers, last: its answer ends the wait.
 constexpr char Queries[] = "\033_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\033\\\033[16t\033[c";
 
-void WriteAll(const char *bytes, std::size_t length) {
-    while (length > 0 && !WriteFailed) {
+// ours: bytes for our screen, sent only while the terminal is in our modes; a stop that comes in
+// the middle leaves the rest unsent (it would land on the shell's screen; the redraw after the
+// return sends everything again).
+void WriteAll(const char *bytes, std::size_t length, bool ours = false) {
+    while (length > 0 && !WriteFailed && !(ours && !Active)) {
         ssize_t n = write(STDOUT_FILENO, bytes, length);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
@@ -173,7 +176,7 @@ bool TtyOpen() {
 
 void TtyClose() { RestoreNow(false); }
 
-void TtyWrite(const std::string &bytes) { WriteAll(bytes.data(), bytes.size()); }
+void TtyWrite(const std::string &bytes) { WriteAll(bytes.data(), bytes.size(), true); }
 
 bool TtySize(int &cols, int &rows, int &pixelWidth, int &pixelHeight) {
     winsize size {};

@@ -16,7 +16,7 @@ bool TtyOpen();             // raw mode and the alternate screen; false: no usab
 void TtyClose();            // puts the terminal back; safe to call again
 void TtyAsk(int waitMs, TermAnswers &answers);  // the start-up queries, waitMs at most
 bool TtySize(int &cols, int &rows, int &pixelWidth, int &pixelHeight);
-void TtyWrite(const std::string &bytes);        // all of it, or nothing more once it fails
+void TtyWrite(const std::string &bytes);  // all of it; nothing more once it fails or a stop came
 const char *TtyCap(const char *name);           // a terminfo string, "" when absent
 int TtySignalFd();          // readable when SIGWINCH (or a return from a stop) asks to redraw
 bool TtyTakeRedraw();       // clears the flag; true when a redraw was asked for

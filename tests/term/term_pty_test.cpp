@@ -181,3 +181,34 @@ TEST(TermSignalTest, EndedInTheMiddleOfAPictureTheTerminalIsStillPutBack) {
     }
 }
 }  // namespace
+
+namespace {
+// Ctrl+Z in the middle of a picture gives the shell its screen back: what was left of the
+// picture is not sent after it (onto the shell's screen) but drawn again, whole, on return.
+TEST(TermSignalTest, StoppedInTheMiddleOfAPictureSendsNoMoreOfItUntilItsReturn) {
+    FakeTerminalSetUp setUp;
+    setUp.cols = 140, setUp.rows = 32, setUp.arguments = {"--mode", "kitty"};
+    FakeTerminal terminal(setUp);
+    int unread = -1;
+    for (int tries = 0; tries < 400 && (unread < 1024 || unread != terminal.Unread()); ++tries) {
+        unread = terminal.Unread();
+        usleep(50000);
+    }
+    // kiv-term's process group has no shell to stop it for (a terminal's own child): the stop
+    // itself does not happen, and the continue comes after the stop is taken (a continue sent
+    // with a stop still pending would cancel it).
+    kill(terminal.Pid(), SIGTSTP);
+    usleep(200000);
+    kill(terminal.Pid(), SIGCONT);
+    // The ends of the cut frame: the one that puts the terminal back, then the new picture's.
+    ASSERT_TRUE(terminal.WaitFrame() && terminal.WaitFrame());
+    const std::string &all = terminal.all;
+    std::size_t normalScreen = all.find("\033[?1049l");
+    ASSERT_NE(normalScreen, std::string::npos) << "the shell's screen is never given back";
+    std::size_t again = all.find("\033[?1049h", normalScreen);
+    ASSERT_NE(again, std::string::npos) << "kiv-term's screen is not taken back";
+    EXPECT_LT(again - normalScreen, 64u) << "the rest of the picture went to the shell's screen";
+    std::size_t frame = all.rfind("\033[?2026h");
+    EXPECT_GT(frame, again) << "the picture is not drawn again after the return";
+}
+}  // namespace
