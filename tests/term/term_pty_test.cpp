@@ -152,6 +152,16 @@ TEST(TermMouseTest, AReportCutAcrossTwoReadsIsStillOnePress) {
 }  // namespace
 
 namespace {
+// Nothing is read: the queries go unanswered (300 ms), then the first picture fills the pty and
+// kiv-term waits in the middle of writing it (ten seconds at the most).
+void WaitUntilThePictureFillsThePty(const FakeTerminal &terminal) {
+    int unread = -1;
+    for (int tries = 0; tries < 200 && (unread < 1024 || unread != terminal.Unread()); ++tries) {
+        unread = terminal.Unread();
+        usleep(50000);
+    }
+}
+
 // A signal that ends kiv-term while a picture is on its way (the terminal reads slowly, here not
 // at all) cuts the picture's escape sequence: the restoring bytes first end that sequence and
 // the synchronised frame, so that the terminal takes them as commands, not as picture data.
@@ -161,39 +171,30 @@ TEST(TermSignalTest, EndedInTheMiddleOfAPictureTheTerminalIsStillPutBack) {
         FakeTerminalSetUp setUp;
         setUp.cols = 140, setUp.rows = 32, setUp.arguments = {"--mode", mode};
         FakeTerminal terminal(setUp);
-        // The queries go unanswered (300 ms); then the first picture fills the pty and waits.
-        int unread = -1;
-        for (int tries = 0; tries < 400 && (unread < 1024 || unread != terminal.Unread()); ++tries) {
-            unread = terminal.Unread();
-            usleep(50000);
-        }
+        WaitUntilThePictureFillsThePty(terminal);
         kill(terminal.Pid(), SIGTERM);
         EXPECT_EQ(terminal.Finish(), 128 + SIGTERM);
         const std::string &all = terminal.all;
         std::size_t normalScreen = all.rfind("\033[?1049l");
         ASSERT_NE(normalScreen, std::string::npos) << "the normal screen is never asked back";
-        std::size_t picture = all.rfind(std::string(mode) == "kitty" ? "\033_G" : "\033P", normalScreen);
+        const char *start = std::string(mode) == "kitty" ? "\033_G" : "\033P";
+        std::size_t picture = all.rfind(start, normalScreen);
         ASSERT_NE(picture, std::string::npos);
         EXPECT_LT(all.find("\033\\", picture), normalScreen) << "the picture's sequence stays open";
         std::size_t frame = all.rfind("\033[?2026h", normalScreen);
         ASSERT_NE(frame, std::string::npos);
-        EXPECT_LT(all.find("\033[?2026l", frame), normalScreen) << "the synchronised frame stays open";
+        EXPECT_LT(all.find("\033[?2026l", frame), normalScreen)
+            << "the synchronised frame stays open";
     }
 }
-}  // namespace
 
-namespace {
 // Ctrl+Z in the middle of a picture gives the shell its screen back: what was left of the
 // picture is not sent after it (onto the shell's screen) but drawn again, whole, on return.
 TEST(TermSignalTest, StoppedInTheMiddleOfAPictureSendsNoMoreOfItUntilItsReturn) {
     FakeTerminalSetUp setUp;
     setUp.cols = 140, setUp.rows = 32, setUp.arguments = {"--mode", "kitty"};
     FakeTerminal terminal(setUp);
-    int unread = -1;
-    for (int tries = 0; tries < 400 && (unread < 1024 || unread != terminal.Unread()); ++tries) {
-        unread = terminal.Unread();
-        usleep(50000);
-    }
+    WaitUntilThePictureFillsThePty(terminal);
     // kiv-term's process group has no shell to stop it for (a terminal's own child): the stop
     // itself does not happen, and the continue comes after the stop is taken (a continue sent
     // with a stop still pending would cancel it).
