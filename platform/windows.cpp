@@ -44,6 +44,7 @@ int DrawTitle(int style, int x1, int y1, int x2, const char *title) {
     TextMarkLast(TextTitle);
     return y1 + FontCellHeight(font);
 }
+
 // The window or its shadow stands on the pixel (the shadow's strips as DrawShadow draws them).
 bool Covers(const PalWindow *window, int x, int y) {
     if (WinHolds(window, x, y)) return true;
