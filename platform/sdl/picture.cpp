@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include "platform/colours.h"
+
 #ifdef KIV_WITH_X11
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
@@ -20,8 +22,8 @@ constexpr int Width = ScreenWidth, Height = ScreenHeight, RowBytes = ScreenRowBy
 struct Colour {
     uint8_t red, green, blue;
 };
-constexpr Colour Ink{0x1E, 0x2A, 0x1E};     // dark green-grey, as on a reflective LCD
-constexpr Colour Paper{0xC9, 0xD3, 0xB6};   // light grey-green
+constexpr Colour Of(uint32_t rgb) { return {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb)}; }
+constexpr Colour Ink = Of(InkRgb), Paper = Of(PaperRgb);
 constexpr Colour Border{0x10, 0x14, 0x10};  // around the screen when the window is larger
 
 SDL_Window *TheWindow = nullptr;

@@ -12,12 +12,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/colours.h"
 #include "platform/pal.h"
 #include "platform/term/tty.h"
 
 namespace {
-// The window's two colours, as in kiv: dark green-grey ink, light grey-green paper.
-constexpr uint32_t InkRgb = 0x1E2A1E, PaperRgb = 0xC9D3B6;
 constexpr int MergeGap = 3;  // changed cells this close in a row go in one rectangle
 // A kitty terminal keeps every image placed, the covered ones too: after this many the screen
 // is cleared of them and sent whole again, so its memory stays bounded.

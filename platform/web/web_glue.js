@@ -4,7 +4,7 @@
 // presses on the screen through kivPushPress.
 (function () {
   'use strict';
-  // As the windowed kiv: dark green-grey ink on light grey-green paper, like a reflective LCD.
+  // The colours of platform/colours.h: dark green-grey ink on light grey-green paper.
   var Ink = [0x1e, 0x2a, 0x1e];
   var Paper = [0xc9, 0xd3, 0xb6];
   var Width = 640, Height = 200, RowBytes = 80;
