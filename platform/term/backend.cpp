@@ -1,7 +1,7 @@
 // The terminal front end: the 640 x 200 screen in the terminal kiv-term runs in, drawn in the
 // best form the terminal says it has (kitty images, sixels, braille or block characters), sent
-// only where it changed; keys and mouse presses from libtermkey. Waits sleep in poll, so an idle
-// program uses no CPU and sends nothing.
+// only where it changed; keys from libtermkey, mouse presses from their reports (input.cpp).
+// Waits sleep in poll, so an idle program uses no CPU and sends nothing.
 #include <time.h>
 
 #include <clocale>
