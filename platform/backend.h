@@ -1,5 +1,6 @@
-// What a front end supplies to the platform, chosen at link time: kiv (a window) or
-// kiv-headless (a key script). The platform shows the screen only at its waits.
+// What a front end supplies to the platform, chosen at link time: kiv (a window), kiv-term (a
+// terminal), kiv-headless (a key script) or the web page. The platform shows the screen only at
+// its waits.
 #pragma once
 
 #include <cstdint>

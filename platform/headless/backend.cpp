@@ -36,7 +36,11 @@ void TakePendingShots(ScreenBits screen) {
             Stopped = true;
             std::fprintf(stderr, "kiv-headless: %s '%s' is a link; not followed\n", what,
                          path.c_str());
-            std::exit(2);
+            // This can run inside the exit handler (the shots pending at the end), where exit
+            // may not be called again: flush by hand and end at once.
+            TraceFlush();
+            std::fflush(nullptr);
+            std::_Exit(2);
         }
     }
 }
