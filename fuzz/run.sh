@@ -22,8 +22,9 @@ packages=(cmake make clang libclang-rt-dev)
 scripts/install-missing.sh "${packages[@]}"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DKIV_WITH_FUZZERS=ON -DKIV_WITH_SDL=OFF -DKIV_WITH_TESTS=OFF \
-    -DKIV_WITH_GENERATORS=OFF -DKIV_WITH_BENCHMARKS=OFF >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++ -DKIV_WITH_FUZZERS=ON -DKIV_WITH_SDL=OFF -DKIV_WITH_TERM=OFF \
+    -DKIV_WITH_WEB=OFF -DKIV_WITH_TESTS=OFF -DKIV_WITH_GENERATORS=OFF -DKIV_WITH_BENCHMARKS=OFF \
+    >/dev/null
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]/#/kiv_fuzz_}"
 
 failed=0
