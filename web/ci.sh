@@ -12,7 +12,7 @@ command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm
 "$root/scripts/install-missing.sh" "${packages[@]}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKIV_WITH_WEB=ON \
-      -DKIV_WITH_BENCHMARKS=OFF -DKIV_WITH_GENERATORS=OFF
+      -DKIV_WITH_TERM=OFF -DKIV_WITH_BENCHMARKS=OFF -DKIV_WITH_GENERATORS=OFF
 cmake --build "$build" -j "$(nproc)" --target kiv-headless kiv_web kiv_web_test_modules
 # A skip (no browser, no registry) would hide a broken page: here the test must really run.
 ctest --test-dir "$build" -R '^kiv_web_' --output-on-failure --no-tests=error 2>&1 | tee "$build/web-ctest.log"
