@@ -6,37 +6,50 @@
 # HOME left empty. Away from X, on SDL's window surface (its offscreen driver), kiv starts
 # without GL too. Exit 77: skipped.
 set -u
-kiv=$1
+kiv=$(realpath "$1")
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
 work=$(mktemp -d)
+xpid="" kpid="" opid=""
 trap 'kill $xpid $kpid $opid 2>/dev/null; rm -rf "$work"' EXIT
-opid=""
+# Bounded waits: up to twenty seconds, on a loaded machine, for what takes a moment.
+until_true() { for _ in $(seq 400); do "$@" && return 0; sleep 0.05; done; return 1; }
+# The time kiv and the X server have each run and waited to run.
+run_times() { awk '{print $1, $2}' "/proc/$kpid/schedstat" "/proc/$xpid/schedstat"; }
+# Until neither has run nor waited to run for 0.2 s (up to 20 s): kiv has drawn what the last
+# input asked for, and the server has taken it, however busy the machine is.
+settle() {
+    local last now quiet=0
+    last=$(run_times 2>/dev/null) || return
+    for _ in $(seq 400); do
+        sleep 0.05
+        now=$(run_times 2>/dev/null) || return
+        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
+        [ $quiet -ge 4 ] && return
+        last=$now
+    done
+}
 # Xvfb picks a free display itself and names it when it is ready: runs of this test at the same
 # time (several builds on one machine) cannot take each other's.
 Xvfb -displayfd 3 -screen 0 1400x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 $xpid 2>/dev/null || break
-    sleep 0.05
-done
+named() { [ -s "$work/display" ] || ! kill -0 $xpid 2>/dev/null; }
+until_true named
 [ -s "$work/display" ] || { echo "skipped: no Xvfb display"; exit 77; }
 export DISPLAY=":$(head -1 "$work/display")"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+until_true xdotool getdisplaygeometry >/dev/null 2>&1 ||
+    { echo "FAIL: the display does not answer"; exit 1; }
 cd "$work"
 mkdir home
 env -u XDG_CACHE_HOME -u XDG_CONFIG_HOME HOME="$work/home" "$kiv" >out.txt 2>err.txt &
 kpid=$!
-window=""
-for _ in $(seq 50); do
-    window=$(xdotool search --name '^Kivarra$' 2>/dev/null | head -1)
-    [ -n "$window" ] && break
-    sleep 0.1
-done
-[ -n "$window" ] || { echo "FAIL: no window"; cat err.txt; exit 1; }
-sleep 0.5
+found() {
+    window=$(xdotool search --onlyvisible --name '^Kivarra$' 2>/dev/null | head -1)
+    [ -n "$window" ]
+}
+until_true found || { echo "FAIL: no window"; cat err.txt; exit 1; }
+settle
 geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
 [ "$geometry" = "1280x400" ] || { echo "FAIL: window is $geometry, not 1280x400"; exit 1; }
 shot() { timeout 20 import -window "$window" "$1"; }
@@ -45,17 +58,6 @@ same() {
     [ "$(convert "$1" "$2" -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ]
 }
 fail() { echo "FAIL: $*"; exit 1; }
-settle() {  # until kiv has had no CPU time for 0.2 s: it has drawn what the last input asked for
-    local last now quiet=0
-    last=$(awk '{print $1}' "/proc/$kpid/schedstat")
-    for _ in $(seq 200); do
-        sleep 0.05
-        now=$(awk '{print $1}' "/proc/$kpid/schedstat")
-        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0; fi
-        [ $quiet -ge 4 ] && return
-        last=$now
-    done
-}
 
 shot main.png
 xdotool key --window "$window" Menu
@@ -122,8 +124,8 @@ same bigmenu.png rightmenu.png || fail "the right button is not the Menu key"
 xdotool key Escape; settle
 
 xdotool key --window "$window" Escape
-for _ in $(seq 50); do kill -0 $kpid 2>/dev/null || break; sleep 0.1; done
-if kill -0 $kpid 2>/dev/null; then echo "FAIL: kiv did not end"; exit 1; fi
+gone() { ! kill -0 "$1" 2>/dev/null; }
+until_true gone $kpid || { echo "FAIL: kiv did not end"; exit 1; }
 wait $kpid; status=$?
 [ $status -eq 0 ] || { echo "FAIL: exit status $status"; cat err.txt; exit 1; }
 [ "$(wc -l <out.txt)" -eq 2 ] || { echo "FAIL: banner"; cat out.txt; exit 1; }
@@ -134,7 +136,7 @@ written=$(find home -mindepth 1)
 # name, takes that path; kiv draws its first screen and waits for a key, without GL.
 SDL_VIDEODRIVER=offscreen "$kiv" >/dev/null 2>offscreen.txt &
 opid=$!
-sleep 1
+sleep 1  # SDL polls for events on this driver: kiv is never idle to wait for
 kill -0 $opid 2>/dev/null ||
     { cat offscreen.txt; fail "kiv on the window surface did not stay up"; }
 grep -qE "$gl_libraries" "/proc/$opid/maps" && fail "GL mapped on the window surface"
