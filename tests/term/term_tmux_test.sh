@@ -119,7 +119,11 @@ start closed 80 24
 expect_picture closed braille 80 24 main
 pid=$(cat "$work/closed/pid")
 tm kill-session -t closed
-until_true sh -c "! kill -0 $pid 2>/dev/null" || fail "closed: kiv-term still runs"
+# Ended, or ended and not yet reaped: orphaned, it waits for an init that may never reap it.
+ended_process() {
+    ! kill -0 "$1" 2>/dev/null || [ "$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1)" = Z ]
+}
+until_true ended_process "$pid" || fail "closed: kiv-term still runs"
 # Ctrl+Z from an interactive shell: the shell's screen and modes back while kiv-term is stopped,
 # its picture again after fg.
 mkdir -p "$work/stop"
