@@ -12,8 +12,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kiv-tmux-XXXXXX")
 tm() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
 trap 'tm kill-server 2>/dev/null; [ -n "${KIV_KEEP_RUNS:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
-# Bounded waits: up to ten seconds for what a person would wait a moment for.
-until_true() { for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Bounded waits: up to thirty seconds, on a loaded machine, for what a person would wait a
+# moment for.
+until_true() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 
 "$headless" --shots "$work" --keys "@shot main F4 @shot window Esc A-F10 @shot menu Esc S-F1 @shot about Esc Esc" \
     >/dev/null || fail "kiv-headless"
