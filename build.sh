@@ -8,14 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # What kiv needs, what kiv-term needs, and what the tests need besides (the generators' fonts, a
-# display server for the window test, tmux for the terminal's, the web page's toolchain and
-# browser).
+# display server for the window test, tmux for the terminal's, groff and desktop-file-validate
+# for the package's manual pages and desktop entry, the web page's toolchain and browser).
 run_packages=(cmake g++ make pkg-config libsdl2-dev)
 term_packages=(cmake g++ make pkg-config libchafa-dev libtermkey-dev libncurses-dev)
 test_packages=("${run_packages[@]}" "${term_packages[@]}" libgtest-dev libgmock-dev
                libbenchmark-dev libfreetype-dev zlib1g-dev xfonts-base console-setup-linux
                fonts-roboto-slab fonts-dejavu-extra xvfb xauth xdotool imagemagick valgrind tmux
-               emscripten chromium)
+               groff-base desktop-file-utils emscripten chromium)
 # The web page's browser test needs node and npm: the machine's own when it has them.
 command -v node >/dev/null && command -v npm >/dev/null || test_packages+=(nodejs npm)
 
