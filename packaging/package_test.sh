@@ -67,19 +67,17 @@ if command -v groff >/dev/null; then
         warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1)
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
     done
-    # Every option the runner lists is described in its page.
-    page=$(gzip -dc "$work/root/usr/share/man/man1/kiv-headless.1.gz" | groff -man -Tascii 2>/dev/null |
-        sed 's/.\x08//g')
-    for option in $("$work/root/usr/bin/kiv-headless" --help | grep -oE -- '--[a-z-]+' | sort -u); do
-        grep -q -- "$option" <<<"$page" || fail "kiv-headless.1 does not describe $option"
-    done
-    if [ "$with_term" = 1 ]; then
-        page=$(gzip -dc "$work/root/usr/share/man/man1/kiv-term.1.gz" | groff -man -Tascii 2>/dev/null |
+    # Every option a program lists in its --help is described in its page.
+    describes_options() {  # program
+        local page option
+        page=$(gzip -dc "$work/root/usr/share/man/man1/$1.1.gz" | groff -man -Tascii 2>/dev/null |
             sed 's/.\x08//g')
-        for option in $("$work/root/usr/bin/kiv-term" --help | grep -oE -- '--[a-z-]+' | sort -u); do
-            grep -q -- "$option" <<<"$page" || fail "kiv-term.1 does not describe $option"
+        for option in $("$work/root/usr/bin/$1" --help | grep -oE -- '--[a-z-]+' | sort -u); do
+            grep -q -- "$option" <<<"$page" || fail "$1.1 does not describe $option"
         done
-    fi
+    }
+    describes_options kiv-headless
+    [ "$with_term" = 1 ] && describes_options kiv-term
 fi
 if [ "$with_sdl" = 1 ] && command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$work/root/usr/share/applications/kivarra.desktop" || fail "desktop entry"
