@@ -10,11 +10,26 @@ export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 tm() { tmux -S "$work/socket" -f /dev/null "$@"; }
 trap 'tm kill-server 2>/dev/null; rm -rf "$work"' EXIT
+shown() { tm capture-pane -p -t picture; }
+# Until the pane shows something, other than $1, that stays the same for 0.2 s (up to 20 s).
+drawn() {
+    local last now
+    last=$(shown)
+    for _ in $(seq 100); do
+        sleep 0.2
+        now=$(shown)
+        [ "$now" = "$last" ] && [ "$now" != "$1" ] && [ -n "${now//[[:space:]]/}" ] && return
+        last=$now
+    done
+    echo "$0: kiv-term drew nothing in the pane" >&2
+    exit 1
+}
 tm new-session -d -s picture -x 80 -y 24 "cd '$work' && '$build/kiv-term'; sleep 60"
-sleep 1
+drawn ""
+first=$(shown)
 tm send-keys -t picture Right Right Down Down Down
-sleep 0.5
-tm capture-pane -p -t picture >"$work/screen.txt"
+drawn "$first"
+shown >"$work/screen.txt"
 draw=""
 row=0
 while IFS= read -r line; do
