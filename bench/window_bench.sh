@@ -11,6 +11,7 @@
 # Usage: bench/window_bench.sh [build folder] [runs] [key presses]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/xvfb.sh
 build=$(realpath "${1:-build}")
 runs=${2:-5}
 presses=${3:-200}
@@ -22,20 +23,11 @@ probe=$build/bench/window_probe
 work=$(mktemp -d)
 xpid=""
 trap 'kill $xpid 2>/dev/null; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -br -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "no Xvfb display" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb "$work" 1600x1000x24 -br || { echo "no Xvfb display" >&2; exit 1; }
 
 ontime() {  # nanoseconds the process has run on a CPU
     awk '{print $1}' "/proc/$1/schedstat"
 }
-
-gl_pattern='libGL|libEGL|libGLX|libGLES|libOpenGL|_dri\.so|libgallium|libLLVM|libvulkan'
 
 measure() {  # name title command...: one run, one line of figures
     local name=$1 title=$2; shift 2
@@ -55,7 +47,7 @@ measure() {  # name title command...: one run, one line of figures
     after=$(ontime "$pid")
     local hwm gl written
     hwm=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-    gl=$(grep -cE "$gl_pattern" "/proc/$pid/maps" || true)
+    gl=$(grep -cE "$gl_libraries" "/proc/$pid/maps" || true)
     kill "$pid" 2>/dev/null
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     written=$(find "$home" -type f | wc -l)

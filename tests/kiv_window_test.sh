@@ -7,6 +7,7 @@
 # without GL too. Exit 77: skipped.
 set -u
 kiv=$(realpath "$1")
+source "$(dirname "$0")/../scripts/xvfb.sh"
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -30,14 +31,7 @@ settle() {
         last=$now
     done
 }
-# Xvfb picks a free display itself and names it when it is ready: runs of this test at the same
-# time (several builds on one machine) cannot take each other's.
-Xvfb -displayfd 3 -screen 0 1400x700x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xpid=$!
-named() { [ -s "$work/display" ] || ! kill -0 $xpid 2>/dev/null; }
-until_true named
-[ -s "$work/display" ] || { echo "skipped: no Xvfb display"; exit 77; }
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb "$work" 1400x700x24 || { echo "skipped: no Xvfb display"; exit 77; }
 until_true xdotool getdisplaygeometry >/dev/null 2>&1 ||
     { echo "FAIL: the display does not answer"; exit 1; }
 cd "$work"
@@ -72,7 +66,6 @@ bar=$(mean menu.png 200x30+4+4); before=$(mean main.png 200x30+4+4)
 [ "$(convert main.png closed.png -metric AE -compare -format '%[distortion]' info: 2>/dev/null)" = "0" ] ||
     { echo "FAIL: the screen differs after the menu closed"; exit 1; }
 # The window is drawn without GPU or GL libraries (nor the shader compiler behind them).
-gl_libraries='libGL|libEGL|libGLX|libGLES|libOpenGL|_dri\.so|libgallium|libLLVM|libvulkan'
 gl=$(grep -E "$gl_libraries" "/proc/$kpid/maps")
 [ -z "$gl" ] || fail "GL libraries mapped: $gl"
 
