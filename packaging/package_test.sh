@@ -6,9 +6,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 with_sdl=$2
 with_term=${3:-0}
-for tool in cpack dpkg-deb; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+source "$(dirname "$0")/../scripts/need-tools.sh"
+need cpack dpkg-deb
 work=$(mktemp -d "${TMPDIR:-/tmp}/kiv-package-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }

@@ -8,9 +8,8 @@
 set -u
 kiv=$(realpath "$1")
 source "$(dirname "$0")/../scripts/xvfb.sh"
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
-done
+source "$(dirname "$0")/../scripts/need-tools.sh"
+need Xvfb xdotool import convert
 work=$(mktemp -d)
 xpid="" kpid="" opid=""
 trap 'kill $xpid $kpid $opid 2>/dev/null; rm -rf "$work"' EXIT

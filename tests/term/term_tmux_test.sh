@@ -6,7 +6,8 @@
 #   term_tmux_test.sh KIV_TERM KIV_HEADLESS KIV_TERM_DOTS
 set -u
 term=$(realpath "$1") headless=$(realpath "$2") dots=$(realpath "$3")
-command -v tmux >/dev/null || { echo "skipped: tmux is missing"; exit 77; }
+source "$(dirname "$0")/../../scripts/need-tools.sh"
+need tmux
 export LC_ALL=C.UTF-8
 work=$(mktemp -d "${TMPDIR:-/tmp}/kiv-tmux-XXXXXX")
 tm() { tmux -S "$work/tmux.socket" -f /dev/null "$@"; }
