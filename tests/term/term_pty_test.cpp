@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "platform/term/layout.h"
 #include "tests/headless_run.h"
@@ -129,6 +130,28 @@ TEST(TermBytesTest, ACursorMoveSendsOnlyWhatChanged) {
 }  // namespace
 
 namespace {
+// Until kiv-term has read the start of a sequence on its own and waits in poll for the rest with
+// termkey's short time limit (idle, it waits without one); the rest then goes at once, however
+// busy the machine, where a fixed pause could outlast that limit. A start that kiv-term's mouse
+// reading holds waits without a limit: after 100 ms it has been read. x86-64 only (system call
+// 7); elsewhere, or where /proc does not tell, a pause of 10 ms.
+void UntilItWaitsForTheRest(pid_t pid) {
+#if defined(__x86_64__)
+    bool told = false;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+        long number = -1;
+        std::string fds, count, timeout;
+        if (!(in >> number)) break;
+        told = true;
+        if (number == 7 && in >> fds >> count >> timeout && timeout != "0xffffffff") return;
+        usleep(1000);
+    }
+    if (told) return;
+#endif
+    usleep(10000);
+}
+
 // A mouse report can reach kiv-term in two reads (a full input buffer read in pieces, a slow
 // link): wherever it is cut, even just after its ESC or its "ESC [", the two pieces are still
 // one press at the cell's pixel, not a lost press nor the report's digits typed as keys.
@@ -144,7 +167,7 @@ TEST(TermMouseTest, AReportCutAcrossTwoReadsIsStillOnePress) {
         TermLayOut(TermKitty, setUp.cols, setUp.rows, 10, 20, false, 0, 0, layout);
         ASSERT_TRUE(terminal.WaitFrame());
         ASSERT_TRUE(terminal.Send(press.substr(0, cut)));
-        usleep(10000);  // read on its own, the rest well within the wait for a sequence's end
+        UntilItWaitsForTheRest(terminal.Pid());  // read on its own, the rest within the wait
         ASSERT_TRUE(terminal.Type(press.substr(cut) + "\033[<0;51;13m"));
         ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
     }
