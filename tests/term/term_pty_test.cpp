@@ -2,6 +2,7 @@
 // sends, decoded, is kiv-headless's screenshot for the same keys, pixel for pixel at its scale;
 // and a cursor move costs few bytes.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -152,6 +153,21 @@ void UntilItWaitsForTheRest(pid_t pid) {
     usleep(10000);
 }
 
+// While a cut report is on its way this process runs before others (real-time priority, where
+// the system allows it; elsewhere nothing changes), so that on a loaded machine it is not kept
+// from the processor past kiv-term's wait for the rest.
+struct RunsFirst {
+    int policy = sched_getscheduler(0);
+    sched_param old{};
+    RunsFirst() {
+        sched_getparam(0, &old);
+        sched_param first{};
+        first.sched_priority = 1;
+        sched_setscheduler(0, SCHED_FIFO, &first);
+    }
+    ~RunsFirst() { sched_setscheduler(0, policy, &old); }
+};
+
 // A mouse report can reach kiv-term in two reads (a full input buffer read in pieces, a slow
 // link): wherever it is cut, even just after its ESC or its "ESC [", the two pieces are still
 // one press at the cell's pixel, not a lost press nor the report's digits typed as keys.
@@ -166,9 +182,13 @@ TEST(TermMouseTest, AReportCutAcrossTwoReadsIsStillOnePress) {
         TermLayout layout;
         TermLayOut(TermKitty, setUp.cols, setUp.rows, 10, 20, false, 0, 0, layout);
         ASSERT_TRUE(terminal.WaitFrame());
-        ASSERT_TRUE(terminal.Send(press.substr(0, cut)));
-        UntilItWaitsForTheRest(terminal.Pid());  // read on its own, the rest within the wait
-        ASSERT_TRUE(terminal.Type(press.substr(cut) + "\033[<0;51;13m"));
+        {
+            RunsFirst first;
+            ASSERT_TRUE(terminal.Send(press.substr(0, cut)));
+            UntilItWaitsForTheRest(terminal.Pid());  // read on its own, the rest within the wait
+            ASSERT_TRUE(terminal.Send(press.substr(cut) + "\033[<0;51;13m"));
+        }
+        ASSERT_TRUE(terminal.WaitFrame());
         ExpectPicture(terminal, run.Shot("pressed"), layout, setUp.cols, setUp.rows, "pressed");
     }
 }
