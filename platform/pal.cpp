@@ -53,7 +53,7 @@ uint16_t ProgramKey() {
 }
 
 // A wait lasts whole ticks of the PC clock (18.2 a second), as the palmtop counts them: 150 ms
-// is 2 ticks, 110 ms.
+// is 2 ticks, 109 ms.
 int WholeTickMilliseconds(int milliseconds) {
     int ticks = milliseconds > 0 ? milliseconds / 55 : 0;
     return ticks * 10000 / 182;

@@ -62,18 +62,12 @@ for mode in braille blocks; do
     expect_picture "$mode" "$mode" 80 24 window
     tm send-keys -t "$mode" Escape
     expect_picture "$mode" "$mode" 80 24 main
-    tm send-keys -t "$mode" M-F10
-    expect_picture "$mode" "$mode" 80 24 menu
-    tm send-keys -t "$mode" Escape
-    expect_picture "$mode" "$mode" 80 24 main
-    tm send-keys -t "$mode" F12  # the Menu key's stand-ins
-    expect_picture "$mode" "$mode" 80 24 menu
-    tm send-keys -t "$mode" Escape
-    expect_picture "$mode" "$mode" 80 24 main
-    tm send-keys -t "$mode" M-m
-    expect_picture "$mode" "$mode" 80 24 menu
-    tm send-keys -t "$mode" Escape
-    expect_picture "$mode" "$mode" 80 24 main
+    for key in M-F10 F12 M-m; do  # Alt+F10 and the Menu key's stand-ins
+        tm send-keys -t "$mode" "$key"
+        expect_picture "$mode" "$mode" 80 24 menu
+        tm send-keys -t "$mode" Escape
+        expect_picture "$mode" "$mode" 80 24 main
+    done
     tm send-keys -t "$mode" S-F1
     expect_picture "$mode" "$mode" 80 24 about
     tm send-keys -t "$mode" Escape
